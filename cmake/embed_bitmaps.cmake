@@ -1,0 +1,17 @@
+# Turns a resource script's BITMAP lines into a C++ table of embedded .bmp files.
+# Usage: cmake -DRC=file.rc -DOUT=out.cpp -P embed_bitmaps.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/resource_script.cmake)
+read_bitmap_resources("${RC}" ids files)
+get_filename_component(rc_dir "${RC}" DIRECTORY)
+set(body "// Generated from ${RC}; do not edit.\n#include \"embedded_bitmaps.h\"\n\n")
+set(table "")
+foreach(id file IN ZIP_LISTS ids files)
+  file(READ "${rc_dir}/${file}" hex HEX)
+  string(LENGTH "${hex}" hex_length)
+  math(EXPR size "${hex_length} / 2")
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+  string(APPEND body "static const unsigned char bitmap_${id}[] = {${bytes}};\n")
+  string(APPEND table "    {${id}, bitmap_${id}, ${size}},\n")
+endforeach()
+string(APPEND body "\nGAUGE_EXPORT const EmbeddedBitmap GaugeBitmaps[] = {\n${table}    {0, nullptr, 0},\n};\n")
+file(WRITE "${OUT}" "${body}")

@@ -1,0 +1,56 @@
+# add_gauge_module(<target> OUTPUT <file name> RESOURCES <script.rc> SOURCES <files...> [DIST])
+#
+# Builds one gauge module from its sources plus the framework: on Windows a PE32
+# DLL with no C runtime, exporting only Linkage and ImportTable and carrying its
+# bitmaps as BITMAP resources; elsewhere a shared object with the same bitmaps
+# embedded. DIST modules go to <build>/dist, the others to <build>/test_modules.
+include(${CMAKE_CURRENT_LIST_DIR}/resource_script.cmake)
+
+set(GAUGE_FRAMEWORK_DIR ${CMAKE_CURRENT_LIST_DIR}/../framework)
+
+function(add_gauge_module target)
+  cmake_parse_arguments(ARG "DIST" "OUTPUT;RESOURCES" "SOURCES" ${ARGN})
+  get_filename_component(rc "${ARG_RESOURCES}" ABSOLUTE)
+  set(sources ${ARG_SOURCES} ${GAUGE_FRAMEWORK_DIR}/module_entry.cpp)
+  if(WIN32)
+    list(APPEND sources "${rc}")
+  else()
+    read_bitmap_resources("${rc}" ids files)
+    get_filename_component(rc_dir "${rc}" DIRECTORY)
+    list(TRANSFORM files PREPEND "${rc_dir}/")
+    set(table ${CMAKE_CURRENT_BINARY_DIR}/${target}_bitmaps.cpp)
+    add_custom_command(OUTPUT ${table}
+      COMMAND ${CMAKE_COMMAND} -DRC=${rc} -DOUT=${table} -P ${GAUGE_FRAMEWORK_DIR}/../cmake/embed_bitmaps.cmake
+      DEPENDS ${rc} ${files} ${GAUGE_FRAMEWORK_DIR}/../cmake/embed_bitmaps.cmake
+      COMMENT "Embedding bitmaps of ${ARG_OUTPUT}")
+    list(APPEND sources ${table})
+  endif()
+  add_library(${target} SHARED ${sources})
+  target_include_directories(${target} PRIVATE ${GAUGE_FRAMEWORK_DIR})
+  if(ARG_DIST)
+    set(out_dir ${CMAKE_BINARY_DIR}/dist)
+  else()
+    set(out_dir ${CMAKE_BINARY_DIR}/test_modules)
+  endif()
+  set_target_properties(${target} PROPERTIES PREFIX "" OUTPUT_NAME "${ARG_OUTPUT}" SUFFIX ""
+    RUNTIME_OUTPUT_DIRECTORY ${out_dir} LIBRARY_OUTPUT_DIRECTORY ${out_dir}
+    CXX_VISIBILITY_PRESET hidden)
+  target_compile_options(${target} PRIVATE -fno-exceptions -fno-rtti -fno-threadsafe-statics
+    -fno-asynchronous-unwind-tables -Wall -Wextra -Wno-missing-field-initializers)
+  if(WIN32)
+    # A module must load on a clean Windows of the simulator's era: no compiler
+    # runtime DLL, no C library, only the system functions it calls.
+    target_compile_options(${target} PRIVATE -ffreestanding -fno-stack-protector -mno-stack-arg-probe -O2)
+    target_link_options(${target} PRIVATE -nostdlib -nostartfiles -s
+      -Wl,--entry,_GaugeModuleEntry@12
+      -Wl,--subsystem,windows:4.0 -Wl,--major-os-version,4 -Wl,--minor-os-version,0
+      -Wl,--no-seh -Wl,--disable-auto-import -Wl,--disable-runtime-pseudo-reloc)
+    target_link_libraries(${target} PRIVATE gcc user32)
+    set_target_properties(${target} PROPERTIES LINKER_LANGUAGE CXX)
+    # the import library and .def output are of no use to anyone
+    set_target_properties(${target} PROPERTIES ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  else()
+    target_link_options(${target} PRIVATE -Wl,-Bsymbolic -Wl,--no-undefined)
+  endif()
+  set_property(GLOBAL APPEND PROPERTY GAUGE_MODULES ${target})
+endfunction()

@@ -1,0 +1,13 @@
+# Reads the `ID BITMAP "file"` lines of a resource script.
+function(read_bitmap_resources rc out_ids out_files)
+  file(STRINGS "${rc}" lines REGEX "^[ \t]*[0-9]+[ \t]+BITMAP[ \t]+\"[^\"]+\"")
+  set(ids "")
+  set(files "")
+  foreach(line IN LISTS lines)
+    string(REGEX MATCH "^[ \t]*([0-9]+)[ \t]+BITMAP[ \t]+\"([^\"]+)\"" _ "${line}")
+    list(APPEND ids "${CMAKE_MATCH_1}")
+    list(APPEND files "${CMAKE_MATCH_2}")
+  endforeach()
+  set(${out_ids} "${ids}" PARENT_SCOPE)
+  set(${out_files} "${files}" PARENT_SCOPE)
+endfunction()
