@@ -1,0 +1,30 @@
+// panelhost: the stand-in for the simulator's panel system. Each subcommand
+// lives in a file of its own; the build lists them in the command table.
+#include <cstdio>
+#include <cstring>
+
+#include "app/command.h"
+
+using panelhost::Command;
+using panelhost::commands;
+
+static void print_help() {
+    std::printf("usage: panelhost COMMAND [ARGS...]\n\ncommands:\n");
+    for (const Command* const* c = commands; *c != nullptr; ++c) std::printf("  %-10s %s\n", (*c)->name, (*c)->summary);
+    std::printf("\n`panelhost COMMAND --help` describes each.\n");
+}
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        print_help();
+        return 2;
+    }
+    if (panelhost::is_help(argv[1])) {
+        print_help();
+        return 0;
+    }
+    for (const Command* const* c = commands; *c != nullptr; ++c)
+        if (std::strcmp((*c)->name, argv[1]) == 0) return (*c)->run(argc - 1, argv + 1);
+    std::fprintf(stderr, "panelhost: unknown command \"%s\" (see panelhost --help)\n", argv[1]);
+    return 2;
+}

@@ -1,0 +1,53 @@
+// panelhost run: scenario scripts against the modules of one folder.
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/command.h"
+#include "core/scenario_runner.h"
+#include "platform/module_library.h"
+
+namespace panelhost {
+namespace {
+
+const char* const help = R"(usage: panelhost run [--modules DIR] FILE...
+
+Runs each scenario file on a fresh panel, loading modules from DIR (default:
+the dist folder beside this executable). A file stops at its first unmet
+expectation, printed as FILE:LINE: expected ..., got ...; the others still run.
+Prints "N passed, M failed" at the end.
+
+exit status: 0 all passed, 1 a scenario failed, 2 a file could not be read or parsed.
+The language is described in docs/scenarios.md.
+)";
+
+int run(int argc, char** argv) {
+    std::string modules = platform::executable_directory() + "/dist";
+    std::vector<std::string> files;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (is_help(argv[i])) {
+            std::fputs(help, stdout);
+            return 0;
+        }
+        if (arg == "--modules") {
+            if (++i == argc) return usage_error("run", "--modules needs a folder");
+            modules = argv[i];
+        } else if (arg.rfind("--modules=", 0) == 0) {
+            modules = arg.substr(10);
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            return usage_error("run", "unknown option " + arg);
+        } else {
+            files.push_back(arg);
+        }
+    }
+    if (files.empty()) return usage_error("run", "no scenario file given");
+    return panel::run_scenario_files(files, modules, std::cout, std::cerr);
+}
+
+} // namespace
+
+extern const Command run_command = {"run", "run scenario scripts against gauge modules", run};
+
+} // namespace panelhost

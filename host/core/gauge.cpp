@@ -1,0 +1,334 @@
+#include "core/gauge.h"
+
+#include <string>
+
+#include "core/host_error.h"
+#include "core/host_service_table.h"
+#include "core/module.h"
+#include "core/panel.h"
+#include "numbers.h"
+#include "platform/module_library.h"
+
+namespace panel {
+namespace {
+
+[[noreturn]] void fail(int index, const std::string& what) {
+    throw HostError("element " + std::to_string(index) + ": " + what);
+}
+
+Bitmap load_bitmap(void* resources, int32_t id, int index, const char* role) {
+    auto found = platform::find_bitmap(resources, id);
+    if (!found) fail(index, std::string(role) + " " + std::to_string(id) + " not found");
+    try {
+        return decode_bitmap(found->data, found->size, found->has_file_header);
+    } catch (const HostError& e) {
+        fail(index, std::string(role) + " " + std::to_string(id) + ": " + e.what());
+    }
+}
+
+std::span<const FailureRecord> failure_list(const ElementHeader& element, int index) {
+    if (element.failures == nullptr) return {};
+    for (int n = 0; n < kMaxFailureRecords; ++n)
+        if (element.failures[n].key == 0) return {element.failures, static_cast<size_t>(n)};
+    fail(index, "failure list has no end record within " + std::to_string(kMaxFailureRecords) + " records");
+}
+
+// The value of one slot or axis, by the first two steps of the update: the
+// simulator's value into a variable with an id, then the VarCallback if any.
+double axis_value(ModuleVar& source, VarCallback* callback, const VariableStore& variables) {
+    if (source.id != 0) source.value = variables.get(source.id);
+    return callback != nullptr ? callback(&source) : source.value;
+}
+
+// v held between the range's two ends; NaN holds to the minimum.
+double hold(double v, double minimum, double maximum) {
+    double low = minimum < maximum ? minimum : maximum;
+    double high = minimum < maximum ? maximum : minimum;
+    if (v != v) return minimum;
+    return v < low ? low : v > high ? high : v;
+}
+
+// How far the strip has slid behind its window along one axis.
+double strip_offset(const MovingImageAxis& axis, double v, int32_t image_extent, int32_t window_extent) {
+    if (axis.minimum == axis.maximum) return 0;
+    double held = hold(v, axis.minimum, axis.maximum);
+    return (held - axis.minimum) * (image_extent - window_extent) / (axis.maximum - axis.minimum);
+}
+
+} // namespace
+
+Gauge::Gauge(Panel& panel, std::shared_ptr<Module> module, GaugeHeader& header, RequestedSize size)
+    : panel_(panel), module_(std::move(module)), header_(header), requested_(size) {}
+
+Gauge::~Gauge() {
+    if (!installed_) return;
+    try {
+        kill();
+    } catch (...) {
+        // Going away regardless; the module's kill has run.
+    }
+    if (installed_) release_elements();
+}
+
+template <class Routine>
+void Gauge::call_module(Routine&& routine) {
+    failure_.reset();
+    {
+        ServiceScope scope(*this);
+        routine();
+    }
+    if (failure_) throw HostError(module_->path() + ": " + *std::exchange(failure_, std::nullopt));
+}
+
+void Gauge::record_failure(const std::string& what) {
+    if (!failure_) failure_ = what;
+}
+
+uint32_t Gauge::query() {
+    uint32_t result = 0;
+    call_module([&] { result = header_.query(); });
+    return result;
+}
+
+void Gauge::install() {
+    call_module([&] { header_.install(module_->resource_handle()); });
+}
+void Gauge::initialize() {
+    call_module([&] { header_.initialize(); });
+}
+void Gauge::update() {
+    call_module([&] { header_.update(); });
+}
+void Gauge::generate(int32_t phase) {
+    call_module([&] { header_.generate(phase); });
+}
+void Gauge::draw() {
+    call_module([&] { header_.draw(); });
+}
+void Gauge::kill() {
+    call_module([&] { header_.kill(); });
+}
+
+const PlacedElement* Gauge::element(int index) const {
+    if (index < 0 || static_cast<size_t>(index) >= elements_.size()) return nullptr;
+    return &elements_[static_cast<size_t>(index)];
+}
+
+void Gauge::set_display_size(RequestedSize size) {
+    if (size.width < 0 || size.height < 0 || (size.width == 0 && size.height > 0))
+        throw HostError(module_->path() + ": display size " + std::to_string(size.width) + " x " +
+                        std::to_string(size.height) + " is not a size");
+    requested_ = size;
+    if (!installed_) return;
+    display_ = resolve_display_size(requested_, image_.bitmap);
+    image_.displayed = {display_.width, display_.height};
+}
+
+// ---- element services ----
+
+uint32_t Gauge::service_query(ElementHeader*) { return static_cast<uint32_t>(elements_.size()); }
+
+void Gauge::service_install(ElementHeader* root, void* resources) {
+    if (installed_) release_elements();
+    // Attached first: a module reads it in install even if a bitmap is missing.
+    reinterpret_cast<StaticImageElement*>(root)->loaded_image = &image_.displayed;
+    root_ = root;
+    installed_ = true;
+    place_elements(root, resources);
+}
+
+void Gauge::place_elements(ElementHeader* root, void* resources) {
+    std::vector<ElementHeader*> tree = {root};
+    if (root->next_list != nullptr) {
+        for (int i = 0; root->next_list[i] != nullptr; ++i) {
+            if (i == kMaxChildElements) fail(0, "next list has no null terminator");
+            tree.push_back(root->next_list[i]);
+        }
+    }
+    for (size_t index = 0; index < tree.size(); ++index) {
+        ElementHeader* element = tree[index];
+        int n = static_cast<int>(index);
+        if (index == 0 && element->kind != kStaticImage) fail(n, "the root is not a static image");
+        PlacedElement placed;
+        placed.index = n;
+        placed.kind = static_cast<ElementKind>(element->kind);
+        placed.element = element;
+        placed.failures = failure_list(*element, n);
+        switch (element->kind) {
+        case kStaticImage:
+        case kSlider:
+            placed.images.push_back(load_bitmap(resources, element->resource_id, n, "bitmap"));
+            break;
+        case kIcon: {
+            int32_t count = placed.as<IconElement>().image_count;
+            if (count < 1) fail(n, "icon image count " + std::to_string(count) + ", expected at least 1");
+            for (int32_t k = 0; k < count; ++k)
+                placed.images.push_back(load_bitmap(resources, icon_resource(element->resource_id, k), n, "bitmap"));
+            break;
+        }
+        case kMovingImage:
+            placed.images.push_back(load_bitmap(resources, element->resource_id, n, "bitmap"));
+            placed.mask = load_bitmap(resources, mask_resource(element->resource_id), n, "mask bitmap");
+            break;
+        case kString: {
+            auto& string = placed.as<StringElement>();
+            if (string.string_callback == nullptr) fail(n, "string callback is null");
+            placed.text = std::make_unique<TextBuffer>();
+            string.text = placed.text->data();
+            break;
+        }
+        default:
+            fail(n, "unknown kind " + std::to_string(element->kind));
+        }
+        if (index == 0) {
+            image_.bitmap = {placed.images[0].width, placed.images[0].height};
+            display_ = resolve_display_size(requested_, image_.bitmap);
+            image_.displayed = {display_.width, display_.height};
+        }
+        elements_.push_back(std::move(placed));
+    }
+}
+
+void Gauge::release_elements() {
+    for (PlacedElement& placed : elements_)
+        if (placed.kind == kString) placed.as<StringElement>().text = nullptr;
+    if (root_ != nullptr) reinterpret_cast<StaticImageElement*>(root_)->loaded_image = nullptr;
+    elements_.clear();
+    root_ = nullptr;
+    installed_ = false;
+    image_ = {};
+    display_ = {};
+}
+
+void Gauge::service_update(ElementHeader* root) {
+    if (!installed_ || root != root_) {
+        record_failure("element list updated before it was installed");
+        return;
+    }
+    for (PlacedElement& placed : elements_) update_element(placed);
+}
+
+void Gauge::update_element(PlacedElement& placed) {
+    const VariableStore& variables = panel_.variables();
+    switch (placed.kind) {
+    case kString: {
+        auto& e = placed.as<StringElement>();
+        for (int k = 0; k < 3; ++k) axis_value(e.sources[k], e.var_callbacks[k], variables);
+        placed.string_value = e.sources[0].value;
+        placed.returned = e.string_callback(placed.string_value);
+        break;
+    }
+    case kSlider: {
+        auto& e = placed.as<SliderElement>();
+        placed.value_x = axis_value(e.x.source, e.x.callback, variables);
+        placed.value_y = axis_value(e.y.source, e.y.callback, variables);
+        placed.slider_x = e.header.x + placed.value_x * e.x.scale;
+        placed.slider_y = e.header.y + placed.value_y * e.y.scale;
+        break;
+    }
+    case kIcon: {
+        auto& e = placed.as<IconElement>();
+        placed.value_x = axis_value(e.source, e.callback, variables);
+        placed.icon_image = to_int32(hold(placed.value_x, 0.0, e.image_count - 1.0));
+        break;
+    }
+    case kMovingImage: {
+        auto& e = placed.as<MovingImageElement>();
+        placed.value_x = axis_value(e.x.source, e.x.callback, variables);
+        placed.value_y = axis_value(e.y.source, e.y.callback, variables);
+        const Bitmap& strip = placed.images[0];
+        placed.offset_x = strip_offset(e.x, placed.value_x, strip.width, placed.mask.width);
+        placed.offset_y = strip_offset(e.y, placed.value_y, strip.height, placed.mask.height);
+        break;
+    }
+    default:
+        break; // a static image reads no variable
+    }
+}
+
+void Gauge::service_kill(ElementHeader*) { release_elements(); }
+
+// ---- mouse ----
+
+void Gauge::service_mouse_install(const MouseRect* list, ImageSize*) {
+    captured_ = nullptr;
+    mouse_.reset();
+    mouse_list_ = nullptr;
+    mouse_registered_ = false;
+    mouse_.emplace(list, image_.bitmap);
+    mouse_list_ = list;
+}
+
+void Gauge::service_mouse_register(const MouseRect* list, bool registered) {
+    if (list != mouse_list_ || list == nullptr) {
+        record_failure(std::string("mouse list ") + (registered ? "registered" : "unregistered") +
+                       " without being installed");
+        return;
+    }
+    mouse_registered_ = registered;
+    if (!registered) captured_ = nullptr;
+}
+
+std::optional<std::pair<int32_t, int32_t>> Gauge::to_background(int32_t x, int32_t y) const {
+    if (display_.width <= 0 || display_.height <= 0) return std::nullopt;
+    return std::pair{scale_coordinate(x, image_.bitmap.width, display_.width),
+                     scale_coordinate(y, image_.bitmap.height, display_.height)};
+}
+
+bool Gauge::press(int32_t x, int32_t y) {
+    held_ = true;
+    last_x_ = x;
+    last_y_ = y;
+    captured_ = nullptr;
+    if (!mouse_registered_) return false;
+    auto point = to_background(x, y);
+    if (!point) return false;
+    captured_ = mouse_->child_at(point->first, point->second);
+    if (captured_ == nullptr || !(captured_->rect->flags & kMouseLeftClick)) return false;
+    return run_handler(kMouseLeftClick, x, y);
+}
+
+bool Gauge::repeat() {
+    if (!held_ || !mouse_registered_ || captured_ == nullptr) return false;
+    if (!(captured_->rect->flags & kMouseLeftRepeat)) return false;
+    // A held button repeats only while the pointer stays inside the pressed child.
+    auto point = to_background(last_x_, last_y_);
+    if (!point || !captured_->contains(point->first, point->second)) return false;
+    return run_handler(kMouseLeftRepeat, last_x_, last_y_);
+}
+
+bool Gauge::drag(int32_t x, int32_t y) {
+    if (!held_) return false;
+    last_x_ = x;
+    last_y_ = y;
+    if (!mouse_registered_ || captured_ == nullptr) return false;
+    if (!(captured_->rect->flags & kMouseLeftDrag)) return false;
+    return run_handler(kMouseLeftDrag, x, y);
+}
+
+void Gauge::release() {
+    held_ = false;
+    captured_ = nullptr;
+}
+
+bool Gauge::run_handler(uint32_t action, int32_t x, int32_t y) {
+    MouseHandler* handler = captured_->rect->handler;
+    if (handler == nullptr) return false;
+    // The handler sees displayed pixels from the child's displayed top-left corner.
+    MousePoint point = {x - scale_coordinate(captured_->x, display_.width, image_.bitmap.width),
+                        y - scale_coordinate(captured_->y, display_.height, image_.bitmap.height)};
+    call_module([&] { handler(&point, action); });
+    return true;
+}
+
+Hover Gauge::hover(int32_t x, int32_t y) const {
+    Hover result;
+    if (!mouse_registered_) return result;
+    auto point = to_background(x, y);
+    if (!point) return result;
+    if (const MouseArea* child = mouse_->child_at(point->first, point->second)) result.cursor = child->rect->cursor;
+    result.help_id = mouse_->help_at(point->first, point->second);
+    return result;
+}
+
+} // namespace panel

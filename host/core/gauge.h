@@ -1,0 +1,125 @@
+// One gauge of a bound module as the host runs it: its lifecycle routines, the
+// element and mouse semantics behind the host services it calls, and what
+// render, the viewer and the scenario runner read of it.
+//
+// Points given to a gauge are displayed pixels, measured from its top-left
+// corner at its display size. Element positions, bitmaps and offsets are in
+// bitmap pixels of the gauge's own art; scaling them is the drawer's business.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/display_size.h"
+#include "core/mouse_areas.h"
+#include "core/placed_element.h"
+#include "gauge_header.h"
+
+namespace panel {
+
+class Module;
+class Panel;
+
+// The host's image record that the root's loaded-image field points to: the
+// framework's ImageSize (displayed pixels) first, our fields after it.
+struct HostImage {
+    ImageSize displayed;  // what the modules read
+    Size bitmap;          // the background bitmap's own size
+};
+static_assert(offsetof(HostImage, displayed) == 0, "modules read the size at the record's start");
+
+// What the viewer shows for the point under the cursor.
+struct Hover {
+    int32_t cursor = kCursorNone; // the child's cursor, or -1 outside every child
+    int32_t help_id = 0;          // the innermost parent's help id, or 0
+};
+
+class Gauge {
+public:
+    Gauge(Panel& panel, std::shared_ptr<Module> module, GaugeHeader& header, RequestedSize size);
+    ~Gauge(); // kills the gauge if it is still installed
+    Gauge(const Gauge&) = delete;
+    Gauge& operator=(const Gauge&) = delete;
+
+    Panel& panel() const { return panel_; }
+    const Module& module() const { return *module_; }
+    const GaugeHeader& header() const { return header_; }
+    const char* name() const { return header_.name; }
+
+    // The lifecycle routines, each called once. A host service that failed
+    // while the routine ran (a missing bitmap, a broken mouse list) makes the
+    // call throw HostError("MODULE: reason") after the routine has returned.
+    uint32_t query();
+    void install();
+    void initialize();
+    void update();
+    void generate(int32_t phase);
+    void draw();
+    void kill();
+    bool installed() const { return installed_; }
+
+    // Placed elements in draw order, root first; empty while not installed.
+    std::span<const PlacedElement> elements() const { return elements_; }
+    // Position in the root's next list, 1-based; 0 is the root. Null if absent.
+    const PlacedElement* element(int index) const;
+
+    // Display size in panel pixels; the background record follows changes at once.
+    Size display_size() const { return display_; }
+    void set_display_size(RequestedSize size);
+    // The background bitmap's size; 0 x 0 before install.
+    Size background_size() const { return image_.bitmap; }
+
+    // Mouse, at displayed points. Each returns whether a handler ran.
+    bool press(int32_t x, int32_t y);  // left button down: click handler of the child under it
+    bool repeat();                     // one repeat tick of the held button
+    bool drag(int32_t x, int32_t y);   // move with the button down, reported to the pressed child
+    void release();                    // left button up
+    Hover hover(int32_t x, int32_t y) const;
+    bool button_held() const { return held_; }
+    // The mouse list as installed, or null.
+    const MouseAreas* mouse_areas() const { return mouse_ ? &*mouse_ : nullptr; }
+    bool mouse_registered() const { return mouse_registered_; }
+
+    // The host services, reached through the service table while this gauge's
+    // code runs. They never throw: a failure is kept and reported by the routine.
+    uint32_t service_query(ElementHeader* root);
+    void service_install(ElementHeader* root, void* resources);
+    void service_update(ElementHeader* root);
+    void service_kill(ElementHeader* root);
+    void service_mouse_install(const MouseRect* list, ImageSize* background);
+    void service_mouse_register(const MouseRect* list, bool registered);
+    void record_failure(const std::string& what);
+
+private:
+    template <class Routine>
+    void call_module(Routine&& routine);
+    void place_elements(ElementHeader* root, void* resources);
+    void release_elements();
+    void update_element(PlacedElement& placed);
+    bool run_handler(uint32_t action, int32_t x, int32_t y);
+    std::optional<std::pair<int32_t, int32_t>> to_background(int32_t x, int32_t y) const;
+
+    Panel& panel_;
+    std::shared_ptr<Module> module_;
+    GaugeHeader& header_;
+    RequestedSize requested_;
+    Size display_;
+    HostImage image_{};
+    bool installed_ = false;
+    ElementHeader* root_ = nullptr;
+    std::vector<PlacedElement> elements_;
+    std::optional<std::string> failure_; // the first service failure of the running routine
+
+    std::optional<MouseAreas> mouse_;
+    const MouseRect* mouse_list_ = nullptr;
+    bool mouse_registered_ = false;
+    bool held_ = false;
+    const MouseArea* captured_ = nullptr; // the child pressed, kept for repeat and drag
+    int32_t last_x_ = 0, last_y_ = 0;     // last displayed point of the held button
+};
+
+} // namespace panel

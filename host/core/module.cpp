@@ -1,0 +1,105 @@
+#include "core/module.h"
+
+#include <cstdio>
+#include <set>
+
+#include "core/host_error.h"
+#include "core/host_service_table.h"
+
+namespace panel {
+namespace {
+
+// Linkage records bound in this process. Loading a library twice hands back the
+// same module data, which two bindings would fight over.
+std::set<const void*>& bound_linkages() {
+    static std::set<const void*> linkages;
+    return linkages;
+}
+
+std::string hex(int64_t v) {
+    char text[24];
+    std::snprintf(text, sizeof text, v < 0 ? "-0x%llx" : "0x%llx", static_cast<unsigned long long>(v < 0 ? -v : v));
+    return text;
+}
+
+void check_gauge(const std::string& path, const GaugeHeader& gauge, int index) {
+    auto fail = [&](const std::string& what) {
+        throw HostError(path + ": gauge " + std::to_string(index) + ": " + what);
+    };
+    if (gauge.version != kGaugeHeaderVersion)
+        fail("header version is " + hex(gauge.version) + ", expected " + hex(kGaugeHeaderVersion));
+    if (gauge.name == nullptr) fail("name is null");
+    const std::pair<const void*, const char*> routines[] = {
+        {reinterpret_cast<const void*>(gauge.query), "query"},
+        {reinterpret_cast<const void*>(gauge.install), "install"},
+        {reinterpret_cast<const void*>(gauge.initialize), "initialize"},
+        {reinterpret_cast<const void*>(gauge.update), "update"},
+        {reinterpret_cast<const void*>(gauge.generate), "generate"},
+        {reinterpret_cast<const void*>(gauge.draw), "draw"},
+        {reinterpret_cast<const void*>(gauge.kill), "kill"},
+    };
+    for (auto [routine, name] : routines)
+        if (routine == nullptr) fail(std::string(name) + " routine is null");
+    if (gauge.element_list == nullptr) fail("element list cell is null");
+    const ElementHeader* root = *gauge.element_list;
+    if (root == nullptr) fail("root element is null");
+    if (root->kind != kStaticImage) fail("root element kind is " + std::to_string(root->kind) + ", expected 0");
+    if (root->next_list == nullptr) return;
+    for (int i = 0;; ++i) {
+        if (i == kMaxChildElements) fail("next list has no null terminator within " + std::to_string(i) + " entries");
+        const ElementHeader* child = root->next_list[i];
+        if (child == nullptr) break;
+        if (!is_known_element_kind(child->kind))
+            fail("element " + std::to_string(i + 1) + " has unknown kind " + std::to_string(child->kind));
+    }
+}
+
+} // namespace
+
+bool is_known_element_kind(int32_t kind) {
+    return kind == kStaticImage || kind == kString || kind == kSlider || kind == kIcon || kind == kMovingImage;
+}
+
+Module::Module(const std::string& path) : path_(path) {
+    std::string error;
+    library_ = platform::open_module_library(path, error);
+    if (!library_) throw HostError(path + ": cannot load: " + error);
+    linkage_ = static_cast<ModuleLinkage*>(library_->find_symbol("Linkage"));
+    imports_ = static_cast<ModuleImportTable*>(library_->find_symbol("ImportTable"));
+    if (linkage_ == nullptr) throw HostError(path + ": no Linkage export");
+    if (imports_ == nullptr) throw HostError(path + ": no ImportTable export");
+    if (bound_linkages().count(linkage_) != 0) throw HostError(path + ": module is already loaded");
+
+    if (linkage_->module_id != kLinkageModuleId)
+        throw HostError(path + ": Linkage module id is " + hex(linkage_->module_id) + ", expected " +
+                        hex(kLinkageModuleId));
+    if (linkage_->module_init == nullptr) throw HostError(path + ": Linkage module init is null");
+    if (linkage_->module_deinit == nullptr) throw HostError(path + ": Linkage module deinit is null");
+    for (int i = 0;; ++i) {
+        if (i == kMaxGaugesPerModule)
+            throw HostError(path + ": Linkage gauge list has no null terminator within " + std::to_string(i));
+        GaugeHeader* gauge = linkage_->gauges[i];
+        if (gauge == nullptr) break;
+        check_gauge(path, *gauge, i);
+        gauges_.push_back(gauge);
+    }
+    if (gauges_.empty()) throw HostError(path + ": Linkage gauge list is empty");
+
+    if (imports_->host_services.id != kImportHostServices)
+        throw HostError(path + ": ImportTable first entry id is " + hex(imports_->host_services.id) + ", expected " +
+                        hex(kImportHostServices));
+    if (imports_->end.id != 0 || imports_->end.services != nullptr)
+        throw HostError(path + ": ImportTable has entries beyond the " + hex(kImportHostServices) + " entry");
+
+    imports_->host_services.services = &host_service_table();
+    bound_linkages().insert(linkage_);
+    linkage_->module_init();
+}
+
+Module::~Module() {
+    linkage_->module_deinit();
+    bound_linkages().erase(linkage_);
+    // library_ closes after this body: the module data stays valid until here.
+}
+
+} // namespace panel

@@ -1,0 +1,59 @@
+#include "core/panel.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/host_error.h"
+#include "core/module.h"
+
+namespace panel {
+
+Panel::Panel() = default;
+
+Panel::~Panel() {
+    // Gauges go first, newest first; each keeps its module alive until it is gone.
+    while (!gauges_.empty()) gauges_.pop_back();
+}
+
+Gauge& Panel::add(const std::string& path, RequestedSize size, std::string_view gauge_name) {
+    if (size.width < 0 || size.height < 0) throw HostError(path + ": display size must be positive");
+    if (size.width == 0 && size.height > 0) throw HostError(path + ": a display height needs a width");
+    auto module = std::make_shared<Module>(path);
+    GaugeHeader* chosen = nullptr;
+    for (GaugeHeader* header : module->gauges()) {
+        if (gauge_name.empty() || gauge_name == header->name) {
+            chosen = header;
+            break;
+        }
+    }
+    if (chosen == nullptr) throw HostError(path + ": no gauge named \"" + std::string(gauge_name) + "\"");
+    gauges_.push_back(std::make_unique<Gauge>(*this, std::move(module), *chosen, size));
+    return *gauges_.back();
+}
+
+Gauge& Panel::load(const std::string& path, RequestedSize size, std::string_view gauge_name) {
+    Gauge& gauge = add(path, size, gauge_name);
+    try {
+        gauge.install();
+        gauge.initialize();
+    } catch (...) {
+        remove(gauge);
+        throw;
+    }
+    return gauge;
+}
+
+void Panel::remove(Gauge& gauge) {
+    auto found = std::find_if(gauges_.begin(), gauges_.end(), [&](const auto& g) { return g.get() == &gauge; });
+    if (found != gauges_.end()) gauges_.erase(found);
+}
+
+void Panel::cycle() {
+    for (auto& gauge : gauges_) {
+        gauge->update();
+        gauge->generate(0);
+        gauge->draw();
+    }
+}
+
+} // namespace panel

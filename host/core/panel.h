@@ -1,0 +1,61 @@
+// The panel: every gauge the host runs at once, from one or several modules,
+// and the state they share: simulator variables, the key-event log, the
+// active failures and the log of host service calls.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/active_failures.h"
+#include "core/call_log.h"
+#include "core/display_size.h"
+#include "core/event_log.h"
+#include "core/gauge.h"
+#include "core/variable_store.h"
+
+namespace panel {
+
+class Panel {
+public:
+    Panel();
+    ~Panel(); // kills every gauge still installed, then unbinds the modules
+    Panel(const Panel&) = delete;
+    Panel& operator=(const Panel&) = delete;
+
+    // Binds the module at `path` and adds its gauge (the one named
+    // `gauge_name`, or its first) without running any routine.
+    // Throws HostError("PATH: reason").
+    Gauge& add(const std::string& path, RequestedSize size = {}, std::string_view gauge_name = {});
+
+    // add, then install and initialize: the gauge is ready for its first update.
+    Gauge& load(const std::string& path, RequestedSize size = {}, std::string_view gauge_name = {});
+
+    // Kills the gauge if needed and unbinds its module once no gauge uses it.
+    void remove(Gauge& gauge);
+
+    // One cycle for every gauge in load order: update, generate(0), draw.
+    void cycle();
+
+    const std::vector<std::unique_ptr<Gauge>>& gauges() const { return gauges_; }
+
+    VariableStore& variables() { return variables_; }
+    EventLog& events() { return events_; }
+    ActiveFailures& failures() { return failures_; }
+    CallLog& calls() { return calls_; }
+
+private:
+    std::vector<std::unique_ptr<Gauge>> gauges_;
+    VariableStore variables_;
+    EventLog events_;
+    ActiveFailures failures_;
+    CallLog calls_;
+};
+
+// Timing of the host loop, shared by the viewer and whoever drives gauges live.
+constexpr int kUpdatesPerSecond = 18;
+constexpr int kRepeatFirstDelayMs = 400; // a held button's first repeat
+constexpr int kRepeatIntervalMs = 110;   // and each one after it
+
+} // namespace panel

@@ -1,0 +1,22 @@
+#include "core/placed_element.h"
+
+#include <cstring>
+
+namespace panel {
+
+TextBuffer::TextBuffer() : storage_(new char[kSize + kGuardSize]) {
+    std::memset(storage_.get(), 0, kSize);
+    std::memset(storage_.get() + kSize, kGuardByte, kGuardSize);
+}
+
+bool TextBuffer::guard_intact() const {
+    for (size_t i = kSize; i < kSize + kGuardSize; ++i)
+        if (static_cast<unsigned char>(storage_[i]) != kGuardByte) return false;
+    return true;
+}
+
+int32_t PlacedElement::shown_resource_id() const {
+    return kind == kIcon ? icon_resource(resource_id(), icon_image) : resource_id();
+}
+
+} // namespace panel

@@ -1,0 +1,72 @@
+// What the host keeps for each element of an installed gauge: its decoded
+// bitmaps, its text buffer and the values the last update left. Render, the
+// viewer and the scenario runner read elements only through this record.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "core/bitmap.h"
+#include "elements.h"
+#include "text.h"
+
+namespace panel {
+
+// A text buffer of at least the framework's kTextBufferSize bytes, followed by
+// guard bytes that reveal a string callback writing past its end.
+class TextBuffer {
+public:
+    static constexpr size_t kSize = kTextBufferSize;
+    static constexpr size_t kGuardSize = 16;
+    static constexpr unsigned char kGuardByte = 0xA5;
+
+    TextBuffer();
+    char* data() { return storage_.get(); }
+    const char* data() const { return storage_.get(); }
+    bool guard_intact() const;
+
+private:
+    std::unique_ptr<char[]> storage_;
+};
+
+struct PlacedElement {
+    int index = 0; // 0 the root, then 1-based position in the root's next list
+    ElementKind kind = kStaticImage;
+    ElementHeader* element = nullptr; // the module's record
+
+    // Bitmaps in bitmap pixels. Static image, slider: images[0]. Icon: image k
+    // is resource id + 3k. Moving image: images[0] the strip, mask its window.
+    std::vector<Bitmap> images;
+    Bitmap mask;
+
+    // Values after the last update (zero before the first).
+    // v of each axis (slider, moving image) or of the icon (value_x): the
+    // VarCallback's result where there is one, else the source variable's value.
+    double value_x = 0;
+    double value_y = 0;
+    int32_t icon_image = 0;  // icon: image number after holding to 0 .. count - 1
+    double offset_x = 0;     // moving image: strip offsets in bitmap pixels
+    double offset_y = 0;
+    double slider_x = 0;     // slider: position in background pixels
+    double slider_y = 0;
+    double string_value = 0; // string: the value handed to the string callback
+    double returned = 0;     // string: what the string callback returned
+
+    std::unique_ptr<TextBuffer> text; // string elements only
+
+    // The element's failure records up to (not including) the terminator.
+    std::span<const FailureRecord> failures;
+
+    uint32_t image_flags() const { return element->image_flags; }
+    int32_t resource_id() const { return element->resource_id; }
+    // Resource id of the image shown now (an icon's image id + 3k).
+    int32_t shown_resource_id() const;
+    const char* text_data() const { return text ? text->data() : nullptr; }
+
+    template <class T>
+    T& as() const { return *reinterpret_cast<T*>(element); }
+};
+
+} // namespace panel

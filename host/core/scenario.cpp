@@ -1,0 +1,239 @@
+#include "core/scenario.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "core/host_error.h"
+
+namespace panel {
+namespace {
+
+struct Words {
+    std::vector<std::string> words;
+    bool has_quoted = false;
+    std::string quoted; // the one "..." string of the line, escapes \" and \\ resolved
+};
+
+// Splits a line into words; a `#` outside the quoted string starts a comment.
+bool split(const std::string& line, Words& out) {
+    std::string word;
+    auto flush = [&] {
+        if (!word.empty()) out.words.push_back(std::exchange(word, {}));
+    };
+    for (size_t i = 0; i < line.size(); ++i) {
+        char c = line[i];
+        if (c == '#') break;
+        if (c == '"') {
+            if (out.has_quoted || !word.empty()) return false;
+            out.has_quoted = true;
+            for (++i;; ++i) {
+                if (i >= line.size()) return false;
+                if (line[i] == '"') break;
+                if (line[i] == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) ++i;
+                out.quoted += line[i];
+            }
+            out.words.push_back("\"\""); // stands for the string's place
+            if (i + 1 < line.size() && line[i + 1] != ' ' && line[i + 1] != '\t' && line[i + 1] != '#') return false;
+            continue;
+        }
+        if (c == ' ' || c == '\t' || c == '\r') flush();
+        else word += c;
+    }
+    flush();
+    return true;
+}
+
+bool parse_expected(const std::string& word, ExpectedValue& out) {
+    auto tilde = word.find('~');
+    out.text = word;
+    if (!parse_float(word.substr(0, tilde), out.value)) return false;
+    out.tolerance = 0;
+    if (tilde == std::string::npos) return true;
+    return parse_float(word.substr(tilde + 1), out.tolerance) && out.tolerance >= 0;
+}
+
+bool parse_event(const std::string& word, KeyEvent& out) {
+    auto eq = word.find('=');
+    return eq != std::string::npos && parse_integer(word.substr(0, eq), out.id) &&
+           parse_integer(word.substr(eq + 1), out.value);
+}
+
+bool is_file_name(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\:") == std::string::npos;
+}
+
+bool parse_axis(const std::string& word, char& axis) {
+    if (word != "x" && word != "y") return false;
+    axis = word[0];
+    return true;
+}
+
+// Parses the words of one line into `step`; false when they do not fit the language.
+bool parse_step(const Words& line, Step& step, std::string& why) {
+    const auto& w = line.words;
+    const std::string& verb = w[0];
+    size_t n = w.size();
+    auto count_arg = [&](int32_t fallback) {
+        if (n == 1) return (step.a = fallback, true);
+        return n == 2 && parse_integer(w[1], step.a) && step.a >= 0;
+    };
+    auto point = [&] { return n == 3 && parse_integer(w[1], step.a) && parse_integer(w[2], step.b); };
+
+    if (verb == "load") {
+        step.kind = StepKind::load;
+        if (n < 2 || n > 4) return false;
+        step.module = w[1];
+        if (!is_file_name(step.module)) {
+            why = " (the module must be a file name inside the modules folder)";
+            return false;
+        }
+        if (n >= 3 && !(parse_integer(w[2], step.a) && step.a > 0)) return false;
+        if (n == 4 && !(parse_integer(w[3], step.b) && step.b > 0)) return false;
+        return true;
+    }
+    if (verb == "set") {
+        step.kind = StepKind::set;
+        return n == 3 && parse_integer(w[1], step.a) && parse_float(w[2], step.expected.value);
+    }
+    if (verb == "update") return (step.kind = StepKind::update, count_arg(1));
+    if (verb == "repeat") return (step.kind = StepKind::repeat, count_arg(1));
+    if (verb == "initialize") return (step.kind = StepKind::initialize, n == 1);
+    if (verb == "install") return (step.kind = StepKind::install, n == 1);
+    if (verb == "kill") return (step.kind = StepKind::kill, n == 1);
+    if (verb == "release") return (step.kind = StepKind::release, n == 1);
+    if (verb == "click") return (step.kind = StepKind::click, point());
+    if (verb == "press") return (step.kind = StepKind::press, point());
+    if (verb == "drag") return (step.kind = StepKind::drag, point());
+    if (verb != "expect" || n < 2) return false;
+
+    const std::string& what = w[1];
+    auto element = [&] { return n >= 3 && parse_integer(w[2], step.a) && step.a >= 0; };
+    if (what == "text") {
+        step.kind = StepKind::expect_text;
+        step.text = line.quoted;
+        return n == 4 && element() && line.has_quoted && w[3] == "\"\"";
+    }
+    if (line.has_quoted) return false;
+    if (what == "returned") {
+        step.kind = StepKind::expect_returned;
+        return n == 4 && element() && parse_expected(w[3], step.expected);
+    }
+    if (what == "value") {
+        step.kind = StepKind::expect_value;
+        if (n == 4) return element() && parse_expected(w[3], step.expected);
+        return n == 5 && element() && parse_axis(w[3], step.axis) && parse_expected(w[4], step.expected);
+    }
+    if (what == "image") {
+        step.kind = StepKind::expect_image;
+        return n == 4 && element() && parse_integer(w[3], step.image);
+    }
+    if (what == "offset") {
+        step.kind = StepKind::expect_offset;
+        return n == 5 && element() && parse_axis(w[3], step.axis) && parse_expected(w[4], step.expected);
+    }
+    if (what == "var") {
+        step.kind = StepKind::expect_var;
+        return n == 4 && parse_integer(w[2], step.a) && parse_expected(w[3], step.expected);
+    }
+    if (what == "events") {
+        step.kind = StepKind::expect_events;
+        if (n == 3 && w[2] == "none") return true;
+        for (size_t i = 2; i < n; ++i) {
+            KeyEvent event{};
+            if (!parse_event(w[i], event)) return false;
+            step.events.push_back(event);
+        }
+        return n > 2;
+    }
+    if (what == "calls") {
+        step.kind = StepKind::expect_calls;
+        if (n == 3 && w[2] == "none") return true;
+        step.calls.assign(w.begin() + 2, w.end());
+        return n > 2;
+    }
+    return false;
+}
+
+} // namespace
+
+bool ExpectedValue::matches(double actual) const {
+    if (std::isnan(value)) return std::isnan(actual);
+    if (tolerance == 0) return actual == value;
+    return std::fabs(actual - value) <= tolerance;
+}
+
+bool parse_integer(const std::string& word, int32_t& out) {
+    size_t i = 0;
+    bool negative = false;
+    if (i < word.size() && (word[i] == '-' || word[i] == '+')) negative = word[i++] == '-';
+    int base = 10;
+    if (word.size() - i > 2 && word[i] == '0' && (word[i + 1] == 'x' || word[i + 1] == 'X')) {
+        base = 16;
+        i += 2;
+    }
+    if (i >= word.size()) return false;
+    long long v = 0;
+    for (; i < word.size(); ++i) {
+        char c = word[i];
+        int digit = c >= '0' && c <= '9'                 ? c - '0'
+                    : base == 16 && c >= 'a' && c <= 'f' ? c - 'a' + 10
+                    : base == 16 && c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                         : -1;
+        if (digit < 0) return false;
+        v = v * base + digit;
+        if (v > 0xFFFFFFFFLL) return false;
+    }
+    if (negative) v = -v;
+    // Hex may spell any 32-bit pattern (0xFFFFFFFF is -1); decimal must fit int32.
+    if (base == 16 && !negative && v > INT32_MAX) v -= 0x100000000LL;
+    if (v < INT32_MIN || v > INT32_MAX) return false;
+    out = static_cast<int32_t>(v);
+    return true;
+}
+
+bool parse_float(const std::string& word, double& out) {
+    if (word == "nan") return (out = std::nan(""), true);
+    if (word == "inf" || word == "+inf") return (out = HUGE_VAL, true);
+    if (word == "-inf") return (out = -HUGE_VAL, true);
+    int32_t integer = 0;
+    if (word.size() > 2 && word.find_first_of("xX") != std::string::npos)
+        return parse_integer(word, integer) && (out = integer, true);
+    if (word.empty() || word.find_first_not_of("0123456789+-.eE") != std::string::npos) return false;
+    errno = 0;
+    char* end = nullptr;
+    out = std::strtod(word.c_str(), &end);
+    return end == word.c_str() + word.size() && errno == 0;
+}
+
+Scenario parse_scenario(const std::string& path, const std::string& text) {
+    Scenario scenario{path, {}};
+    std::istringstream in(text);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        Words words;
+        bool split_ok = split(line, words);
+        if (split_ok && words.words.empty()) continue;
+        Step step;
+        step.line = number;
+        std::string why;
+        if (!split_ok || !parse_step(words, step, why)) {
+            while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+            throw ScenarioSyntaxError(path + ":" + std::to_string(number) + ": cannot parse: " + line + why);
+        }
+        scenario.steps.push_back(std::move(step));
+    }
+    return scenario;
+}
+
+Scenario parse_scenario_file(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw HostError(path + ": cannot open scenario");
+    std::ostringstream text;
+    text << file.rdbuf();
+    return parse_scenario(path, text.str());
+}
+
+} // namespace panel

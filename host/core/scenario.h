@@ -1,0 +1,62 @@
+// A scenario script, parsed: one step per line that does something. The
+// language is described in docs/scenarios.md.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/event_log.h"
+
+namespace panel {
+
+// An expected float: exact unless a tolerance was written (VALUE~TOL).
+struct ExpectedValue {
+    double value = 0;
+    double tolerance = 0;
+    bool matches(double actual) const;
+    std::string text; // as written
+};
+
+enum class StepKind {
+    load, set, update, initialize, install, kill,
+    click, press, repeat, drag, release,
+    expect_text, expect_returned, expect_value, expect_image, expect_offset,
+    expect_events, expect_var, expect_calls,
+};
+
+struct Step {
+    int line = 0;
+    StepKind kind = StepKind::update;
+    std::string module;      // load: a file name in the modules folder
+    int32_t a = 0, b = 0;    // load width/height, set/var id, point, element, count
+    char axis = 0;           // expect value/offset: 'x', 'y' or 0
+    ExpectedValue expected;  // set value (in expected.value) and float expectations
+    int32_t image = 0;       // expect image
+    std::string text;        // expect text
+    std::vector<KeyEvent> events;   // expect events; empty for none
+    std::vector<std::string> calls; // expect calls; empty for none
+};
+
+struct Scenario {
+    std::string path;
+    std::vector<Step> steps;
+};
+
+// Reads and parses a scenario file. Throws ScenarioSyntaxError with
+// "FILE:LINE: cannot parse: ..." for the first bad line, HostError when the
+// file cannot be read.
+Scenario parse_scenario_file(const std::string& path);
+Scenario parse_scenario(const std::string& path, const std::string& text);
+
+class ScenarioSyntaxError : public std::runtime_error {
+public:
+    explicit ScenarioSyntaxError(const std::string& message) : std::runtime_error(message) {}
+};
+
+// Number forms of the language, shared with the command line.
+bool parse_integer(const std::string& word, int32_t& out); // decimal or 0x-hex, optional sign
+bool parse_float(const std::string& word, double& out);    // decimal, nan, inf, -inf
+
+} // namespace panel

@@ -1,0 +1,229 @@
+#include "core/scenario_runner.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "core/host_error.h"
+#include "core/panel.h"
+
+namespace panel {
+namespace {
+
+// An unmet expectation or an error at one line; the message follows "FILE:LINE: ".
+struct StepFailure {
+    std::string message;
+};
+
+std::string number(double v) {
+    if (std::isnan(v)) return "nan";
+    if (std::isinf(v)) return v < 0 ? "-inf" : "inf";
+    char text[32];
+    auto result = std::to_chars(text, text + sizeof text, v);
+    return std::string(text, result.ptr);
+}
+
+std::string hex(int32_t v) {
+    char text[16];
+    auto result = std::to_chars(text, text + sizeof text, static_cast<uint32_t>(v), 16);
+    return "0x" + std::string(text, result.ptr);
+}
+
+std::string events_text(const std::vector<KeyEvent>& events) {
+    if (events.empty()) return "none";
+    std::string text;
+    for (const KeyEvent& e : events) text += (text.empty() ? "" : " ") + hex(e.id) + "=" + std::to_string(e.value);
+    return text;
+}
+
+std::string calls_text(const std::vector<std::string>& calls) {
+    if (calls.empty()) return "none";
+    std::string text;
+    for (const std::string& c : calls) text += (text.empty() ? "" : " ") + c;
+    return text;
+}
+
+const char* kind_name(ElementKind kind) {
+    switch (kind) {
+    case kStaticImage: return "static image";
+    case kString: return "string";
+    case kSlider: return "slider";
+    case kIcon: return "icon";
+    case kMovingImage: return "moving image";
+    }
+    return "element";
+}
+
+class Run {
+public:
+    Run(const std::string& modules_dir) : modules_dir_(modules_dir) { panel_.calls().enable(true); }
+
+    void step(const Step& s) {
+        switch (s.kind) {
+        case StepKind::load: {
+            gauge_ = &panel_.load(modules_dir_ + "/" + s.module, {s.a, s.b});
+            panel_.events().take();
+            break;
+        }
+        case StepKind::set: panel_.variables().set(s.a, s.expected.value); break;
+        case StepKind::update:
+            for (int32_t i = 0; i < s.a; ++i) {
+                panel_.cycle();
+                check_text_guards();
+            }
+            break;
+        case StepKind::initialize: gauge().initialize(); break;
+        case StepKind::install: gauge().install(); break;
+        case StepKind::kill: gauge().kill(); break;
+        case StepKind::click:
+            gauge().press(s.a, s.b);
+            gauge().release();
+            break;
+        case StepKind::press: gauge().press(s.a, s.b); break;
+        case StepKind::repeat:
+            for (int32_t i = 0; i < s.a; ++i) gauge().repeat();
+            break;
+        case StepKind::drag: gauge().drag(s.a, s.b); break;
+        case StepKind::release: gauge().release(); break;
+        case StepKind::expect_text: {
+            const PlacedElement& e = element(s.a, kString);
+            std::string got = e.text_data();
+            if (got != s.text) fail("expected text \"" + s.text + "\", got \"" + got + "\"");
+            break;
+        }
+        case StepKind::expect_returned: {
+            const PlacedElement& e = element(s.a, kString);
+            expect_value("returned", s.expected, e.returned);
+            break;
+        }
+        case StepKind::expect_value: expect_element_value(s); break;
+        case StepKind::expect_image: {
+            const PlacedElement& e = element(s.a);
+            if (e.kind == kString) fail("element " + std::to_string(s.a) + " is a string and shows no image");
+            if (e.shown_resource_id() != s.image)
+                fail("expected image " + std::to_string(s.image) + ", got " + std::to_string(e.shown_resource_id()));
+            break;
+        }
+        case StepKind::expect_offset: {
+            const PlacedElement& e = element(s.a, kMovingImage);
+            expect_value(std::string("offset ") + s.axis, s.expected, s.axis == 'x' ? e.offset_x : e.offset_y);
+            break;
+        }
+        case StepKind::expect_events: {
+            std::vector<KeyEvent> got = panel_.events().take();
+            if (got != s.events) fail("expected events " + events_text(s.events) + ", got " + events_text(got));
+            break;
+        }
+        case StepKind::expect_var:
+            expect_value("var " + hex(s.a), s.expected, panel_.variables().get(s.a));
+            break;
+        case StepKind::expect_calls: {
+            std::vector<std::string> got;
+            for (const HostCall& call : panel_.calls().take()) got.emplace_back(call.slot);
+            if (got != s.calls) fail("expected calls " + calls_text(s.calls) + ", got " + calls_text(got));
+            break;
+        }
+        }
+    }
+
+private:
+    [[noreturn]] static void fail(const std::string& message) { throw StepFailure{message}; }
+
+    Gauge& gauge() {
+        if (gauge_ == nullptr) fail("no gauge loaded");
+        return *gauge_;
+    }
+
+    const PlacedElement& element(int32_t index) {
+        const PlacedElement* e = gauge().element(index);
+        if (e == nullptr)
+            fail("no element " + std::to_string(index) + " (the gauge has " +
+                 std::to_string(gauge().elements().empty() ? 0 : gauge().elements().size() - 1) +
+                 " besides the root" + (gauge().installed() ? "" : ", and is not installed") + ")");
+        return *e;
+    }
+
+    const PlacedElement& element(int32_t index, ElementKind kind) {
+        const PlacedElement& e = element(index);
+        if (e.kind != kind)
+            fail("element " + std::to_string(index) + " is a " + kind_name(e.kind) + ", not a " + kind_name(kind));
+        return e;
+    }
+
+    static void expect_value(const std::string& what, const ExpectedValue& expected, double got) {
+        if (!expected.matches(got)) fail("expected " + what + " " + expected.text + ", got " + number(got));
+    }
+
+    void expect_element_value(const Step& s) {
+        const PlacedElement& e = element(s.a);
+        std::string index = std::to_string(s.a);
+        switch (e.kind) {
+        case kString:
+        case kIcon:
+            if (s.axis != 0) fail("element " + index + " is a " + kind_name(e.kind) + " and has no axes");
+            expect_value("value", s.expected, e.kind == kString ? e.string_value : e.value_x);
+            break;
+        case kSlider:
+        case kMovingImage:
+            if (s.axis == 0) fail("element " + index + " is a " + kind_name(e.kind) + ": name the axis, x or y");
+            expect_value(std::string("value ") + s.axis, s.expected, s.axis == 'x' ? e.value_x : e.value_y);
+            break;
+        default:
+            fail("element " + index + " is a static image and has no value");
+        }
+    }
+
+    void check_text_guards() {
+        for (const auto& g : panel_.gauges())
+            for (const PlacedElement& e : g->elements())
+                if (e.text && !e.text->guard_intact())
+                    fail(std::string(g->name()) + " element " + std::to_string(e.index) +
+                         " wrote past the end of its " + std::to_string(TextBuffer::kSize) + "-byte text buffer");
+    }
+
+    std::string modules_dir_;
+    Panel panel_;
+    Gauge* gauge_ = nullptr;
+};
+
+} // namespace
+
+ScenarioResult run_scenario(const Scenario& scenario, const std::string& modules_dir, std::ostream& errors) {
+    Run run(modules_dir);
+    for (const Step& step : scenario.steps) {
+        try {
+            run.step(step);
+        } catch (const StepFailure& failure) {
+            errors << scenario.path << ":" << step.line << ": " << failure.message << "\n";
+            return ScenarioResult::failed;
+        } catch (const HostError& error) {
+            errors << scenario.path << ":" << step.line << ": " << error.what() << "\n";
+            return ScenarioResult::failed;
+        }
+    }
+    return ScenarioResult::passed;
+}
+
+int run_scenario_files(const std::vector<std::string>& files, const std::string& modules_dir, std::ostream& out,
+                       std::ostream& errors) {
+    int passed = 0, failed = 0;
+    bool unparseable = false;
+    for (const std::string& file : files) {
+        ScenarioResult result;
+        try {
+            result = run_scenario(parse_scenario_file(file), modules_dir, errors);
+        } catch (const ScenarioSyntaxError& error) {
+            errors << error.what() << "\n";
+            result = ScenarioResult::unparseable;
+        } catch (const HostError& error) {
+            errors << error.what() << "\n";
+            result = ScenarioResult::unparseable;
+        }
+        if (result == ScenarioResult::passed) ++passed;
+        else ++failed;
+        unparseable |= result == ScenarioResult::unparseable;
+    }
+    out << passed << " passed, " << failed << " failed\n";
+    return unparseable ? 2 : failed != 0 ? 1 : 0;
+}
+
+} // namespace panel
