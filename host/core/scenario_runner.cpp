@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 #include "core/host_error.h"
 #include "core/panel.h"
@@ -24,21 +25,29 @@ std::string number(double v) {
 
 std::string hex(int32_t v) {
     char text[16];
-    auto result = std::to_chars(text, text + sizeof text, static_cast<uint32_t>(v), 16);
-    return "0x" + std::string(text, result.ptr);
+    std::snprintf(text, sizeof text, "0x%X", static_cast<unsigned>(v));
+    return text;
 }
 
 std::string events_text(const std::vector<KeyEvent>& events) {
     if (events.empty()) return "none";
     std::string text;
-    for (const KeyEvent& e : events) text += (text.empty() ? "" : " ") + hex(e.id) + "=" + std::to_string(e.value);
+    for (const KeyEvent& e : events) {
+        if (!text.empty()) text += ' ';
+        text += hex(e.id);
+        text += '=';
+        text += std::to_string(e.value);
+    }
     return text;
 }
 
 std::string calls_text(const std::vector<std::string>& calls) {
     if (calls.empty()) return "none";
     std::string text;
-    for (const std::string& c : calls) text += (text.empty() ? "" : " ") + c;
+    for (const std::string& c : calls) {
+        if (!text.empty()) text += ' ';
+        text += c;
+    }
     return text;
 }
 
