@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/host_error.h"
+#include "core/module.h"
 #include "core/panel.h"
 
 namespace panel {
@@ -69,7 +70,15 @@ public:
     void step(const Step& s) {
         switch (s.kind) {
         case StepKind::load: {
-            gauge_ = &panel_.load(modules_dir_ + "/" + s.module, {s.a, s.b});
+            // Loading a module again replaces it: killed, unloaded, then bound afresh.
+            std::string path = modules_dir_ + "/" + s.module;
+            for (const auto& loaded : panel_.gauges()) {
+                if (loaded->module().path() != path) continue;
+                if (gauge_ == loaded.get()) gauge_ = nullptr;
+                panel_.remove(*loaded);
+                break;
+            }
+            gauge_ = &panel_.load(path, {s.a, s.b});
             panel_.events().take();
             break;
         }

@@ -34,6 +34,8 @@ std::unique_ptr<ModuleLibrary> open_module_library(const std::string& path, std:
     if (handle == nullptr) {
         const char* reason = dlerror();
         error = reason != nullptr ? reason : "cannot load";
+        // dlerror starts with the path, which the caller names already.
+        if (error.rfind(where + ": ", 0) == 0) error.erase(0, where.size() + 2);
         return nullptr;
     }
     return std::make_unique<PosixModuleLibrary>(handle);
