@@ -1,5 +1,7 @@
 // Draws the throttle quadrant's bitmaps: the all-black background and the two
 // lever knobs, numbered 1 and 2.
+#include <cmath>
+
 #include "bitmap_tool.h"
 #include "drawing.h"
 
@@ -14,15 +16,14 @@ cairo_t* background() { return new_canvas(130, 195, kBlack); }
 // The knob's outline: straight sides, top and bottom edges curving inward
 // toward the middle, rounded corners.
 void knob_outline(cairo_t* cr) {
-    const double l = 0.5, r = kKnobWidth - 0.5, t = 0.5, b = kKnobHeight - 0.5, dip = 7.0, corner = 3.0;
-    cairo_move_to(cr, l, t + corner);
-    cairo_curve_to(cr, l, t, l, t, l + corner, t);
-    cairo_curve_to(cr, l + 20, t + dip, r - 20, t + dip, r - corner, t);
-    cairo_curve_to(cr, r, t, r, t, r, t + corner);
-    cairo_line_to(cr, r, b - corner);
-    cairo_curve_to(cr, r, b, r, b, r - corner, b);
-    cairo_curve_to(cr, r - 20, b - dip, l + 20, b - dip, l + corner, b);
-    cairo_curve_to(cr, l, b, l, b, l, b - corner);
+    const double l = 0.5, r = kKnobWidth - 0.5, t = 0.5, b = kKnobHeight - 0.5, dip = 7.0, corner = 6.0;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, l + corner, t + corner, corner, M_PI, 1.5 * M_PI);
+    cairo_curve_to(cr, l + 22, t + dip, r - 22, t + dip, r - corner, t);
+    cairo_arc(cr, r - corner, t + corner, corner, 1.5 * M_PI, 2 * M_PI);
+    cairo_arc(cr, r - corner, b - corner, corner, 0, 0.5 * M_PI);
+    cairo_curve_to(cr, r - 22, b - dip, l + 22, b - dip, l + corner, b);
+    cairo_arc(cr, l + corner, b - corner, corner, 0.5 * M_PI, M_PI);
     cairo_close_path(cr);
 }
 
