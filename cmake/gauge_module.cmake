@@ -39,8 +39,10 @@ function(add_gauge_module target)
     -fno-asynchronous-unwind-tables -Wall -Wextra -Wno-missing-field-initializers)
   if(WIN32)
     # A module must load on a clean Windows of the simulator's era: no compiler
-    # runtime DLL, no C library, only the system functions it calls.
-    target_compile_options(${target} PRIVATE -ffreestanding -fno-stack-protector -mno-stack-arg-probe -O2)
+    # runtime DLL, no C library, only the system functions it calls. Doubles are
+    # stored at 64 bits (-ffloat-store), not kept at the x87 unit's 80, so every
+    # rule rounds its halfway cases as the native build does.
+    target_compile_options(${target} PRIVATE -ffreestanding -fno-stack-protector -mno-stack-arg-probe -O2 -ffloat-store)
     target_link_options(${target} PRIVATE -nostdlib -nostartfiles -s
       -Wl,--entry,_GaugeModuleEntry@12
       -Wl,--subsystem,windows:4.0 -Wl,--major-os-version,4 -Wl,--minor-os-version,0
