@@ -16,7 +16,7 @@ static void print_help() {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        print_help();
+        std::fprintf(stderr, "panelhost: no command given (see panelhost --help)\n");
         return 2;
     }
     if (panelhost::is_help(argv[1])) {

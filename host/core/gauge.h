@@ -15,13 +15,13 @@
 #include <vector>
 
 #include "core/display_size.h"
+#include "core/module.h"
 #include "core/mouse_areas.h"
 #include "core/placed_element.h"
 #include "gauge_header.h"
 
 namespace panel {
 
-class Module;
 class Panel;
 
 // The host's image record that the root's loaded-image field points to: the

@@ -1,0 +1,118 @@
+// Bad input to panelhost: each gets one line on stderr naming the file and
+// what is wrong, and a non-zero exit; none crashes.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+const std::string modules = TEST_MODULES_DIR;
+
+struct Outcome {
+    int status = -1; // exit status, or -1 if it died of a signal
+    std::string errors;
+};
+
+Outcome run_panelhost(const std::string& arguments) {
+    // ctest runs the tests side by side: each keeps its own file
+    const std::string errors_file = ::testing::TempDir() + "panelhost_errors_" +
+                                    ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
+    std::string command = std::string(PANELHOST) + " " + arguments + " >/dev/null 2>" + errors_file;
+    int raw = std::system(command.c_str());
+    Outcome outcome;
+    if (WIFEXITED(raw)) outcome.status = WEXITSTATUS(raw);
+    std::ifstream in(errors_file);
+    std::stringstream text;
+    text << in.rdbuf();
+    outcome.errors = text.str();
+    return outcome;
+}
+
+std::string write_file(const std::string& name, const std::string& text) {
+    std::string path = ::testing::TempDir() + name;
+    std::ofstream(path) << text;
+    return path;
+}
+
+struct Case {
+    std::string name;
+    std::string arguments;
+    int status;
+    std::string message; // the whole line, less its newline
+};
+
+void expect_outcomes(const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+        Outcome outcome = run_panelhost(c.arguments);
+        EXPECT_EQ(outcome.status, c.status) << c.name;
+        EXPECT_EQ(outcome.errors, c.message + "\n") << c.name;
+    }
+}
+
+TEST(BadInput, ModulesThatCannotBeHostedAreRefusedBeforeAnyOfThemRuns) {
+    const std::string text_file = write_file("not_a_module.gau", std::string(100, '#') + " not a library\n");
+    const std::string bad = modules + "/bad/";
+    expect_outcomes({
+        {"missing file", "inspect " + modules + "/none.gau", 1,
+         modules + "/none.gau: cannot load: cannot open shared object file: No such file or directory"},
+        {"not a module", "inspect " + text_file, 1, text_file + ": cannot load: invalid ELF header"},
+        {"no exports", "inspect " + bad + "no_linkage.gau", 1, bad + "no_linkage.gau: no Linkage export"},
+        {"module id", "inspect " + bad + "module_id.gau", 1,
+         bad + "module_id.gau: Linkage module id is 0x12, expected 0x13"},
+        {"import id", "inspect " + bad + "import_id.gau", 1,
+         bad + "import_id.gau: ImportTable first entry id is 0xe, expected 0xf"},
+        {"extra import", "inspect " + bad + "import_extra.gau", 1,
+         bad + "import_extra.gau: ImportTable has entries beyond the 0xf entry"},
+        {"no gauge", "inspect " + bad + "no_gauge.gau", 1, bad + "no_gauge.gau: Linkage gauge list is empty"},
+        {"header version", "inspect " + bad + "header_version.gau", 1,
+         bad + "header_version.gau: gauge 0: header version is 0x261, expected 0x262"},
+        {"null root", "inspect " + bad + "null_root.gau", 1, bad + "null_root.gau: gauge 0: root element is null"},
+        {"root kind", "inspect " + bad + "root_kind.gau", 1,
+         bad + "root_kind.gau: gauge 0: root element kind is 2, expected 0"},
+        {"unknown kind", "inspect " + bad + "unknown_kind.gau", 1,
+         bad + "unknown_kind.gau: gauge 0: element 1 has unknown kind 1"},
+        {"missing bitmap", "inspect " + modules + "/missing_mask.gau", 1,
+         modules + "/missing_mask.gau: element_list_install: element 5: mask bitmap 503 not found"},
+    });
+}
+
+TEST(BadInput, ScenarioProblemsNameTheFileAndLine) {
+    const std::string typo = write_file("typo.scn", "load probe_plain.gau\n\nupdate 1\nexpect txt 1 \"000\"\n");
+    const std::string path = write_file("path.scn", "load ../test_modules/probe_plain.gau\n");
+    const std::string unmet = write_file("unmet.scn", "load probe_plain.gau\nset 0x6B 12\nupdate\nexpect text 1 \"013\"\n");
+    const std::string absent = write_file("absent.scn", "# no such module\nload none.gau\n");
+    const std::string element = write_file("element.scn", "load probe_plain.gau\nexpect text 6 \"\"\n");
+    expect_outcomes({
+        {"unparseable line", "run --modules " + modules + " " + typo, 2,
+         typo + ":4: cannot parse: expect txt 1 \"000\""},
+        {"module as a path", "run --modules " + modules + " " + path, 2,
+         path + ":1: cannot parse: load ../test_modules/probe_plain.gau "
+                "(the module must be a file name inside the modules folder)"},
+        {"unmet expectation", "run --modules " + modules + " " + unmet, 1,
+         unmet + ":4: expected text \"013\", got \"012\""},
+        {"missing module", "run --modules " + modules + " " + absent, 1,
+         absent + ":2: " + modules + "/none.gau: cannot load: cannot open shared object file: No such file or directory"},
+        {"element past the list", "run --modules " + modules + " " + element, 1,
+         element + ":2: no element 6 (the gauge has 5 besides the root)"},
+        {"missing scenario", "run --modules " + modules + " " + modules + "/none.scn", 2,
+         modules + "/none.scn: cannot open scenario"},
+        {"no command", "", 2, "panelhost: no command given (see panelhost --help)"},
+        {"unknown command", "frobnicate", 2, "panelhost: unknown command \"frobnicate\" (see panelhost --help)"},
+        {"run without files", "run", 2, "panelhost run: no scenario file given (see panelhost run --help)"},
+    });
+}
+
+TEST(BadInput, EveryCommandHasHelp) {
+    for (const char* arguments : {"--help", "run --help", "inspect --help"}) {
+        Outcome outcome = run_panelhost(arguments);
+        EXPECT_EQ(outcome.status, 0) << arguments;
+        EXPECT_EQ(outcome.errors, "") << arguments;
+    }
+}
+
+} // namespace

@@ -1,0 +1,37 @@
+// The displayed size a gauge gets, and the conversion of points between
+// displayed and background pixels.
+#include <gtest/gtest.h>
+
+#include "core/display_size.h"
+
+namespace {
+
+using namespace panel;
+
+TEST(DisplaySize, WidthAloneKeepsTheBackgroundsProportionsTruncated) {
+    struct Case {
+        RequestedSize requested;
+        Size bitmap, expected;
+    } cases[] = {
+        {{0, 0}, {130, 195}, {130, 195}},  // nothing given: the bitmap's own size
+        {{65, 0}, {130, 195}, {65, 97}},   // 97.5 truncated
+        {{260, 0}, {130, 195}, {260, 390}},
+        {{32, 0}, {64, 48}, {32, 24}},
+        {{32, 40}, {64, 48}, {32, 40}},    // both given: as given
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(resolve_display_size(c.requested, c.bitmap), c.expected)
+            << c.requested.width << " x " << c.requested.height;
+}
+
+TEST(DisplaySize, ScalingTruncatesTowardMinusInfinity) {
+    struct Case {
+        int32_t value, to, from, expected;
+    } cases[] = {
+        {48, 195, 97, 96}, {49, 195, 97, 98}, {32, 130, 65, 64}, {33, 130, 65, 66},
+        {-1, 130, 65, -2}, {-1, 65, 130, -1}, {0, 7, 3, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(scale_coordinate(c.value, c.to, c.from), c.expected) << c.value;
+}
+
+} // namespace
