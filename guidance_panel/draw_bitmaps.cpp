@@ -20,8 +20,8 @@ constexpr Colour kBevelLow{96, 96, 96};
 // The lit SELECT button's letters: as dark as black, but not the transparent key.
 constexpr Colour kInk{8, 8, 8};
 constexpr Colour kOutline{150, 150, 150};
-constexpr Colour kKnobRim{84, 84, 88};
-constexpr Colour kKnobFace{150, 150, 154};
+constexpr Colour kKnobRim{84, 84, 84};
+constexpr Colour kKnobFace{150, 150, 150};
 
 constexpr int kLightWidth = 23, kLightHeight = 25;
 constexpr int kSelectWidth = 43, kSelectHeight = 17;
@@ -59,12 +59,31 @@ void dial_tick(cairo_t* cr, double cx, double cy, double degrees, double r0, dou
          kWhite);
 }
 
+// Small lettering in whole pixels of one colour, centred on x with its ink's
+// top at y: the lights and buttons are too small for smoothed glyphs.
+void pixel_label(cairo_t* cr, const char* text, double x, double y, double size, Colour c) {
+    cairo_save(cr);
+    cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, size);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_NONE);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_FULL);
+    cairo_set_font_options(cr, options);
+    cairo_font_options_destroy(options);
+    cairo_text_extents_t ext;
+    cairo_text_extents(cr, text, &ext);
+    set_colour(cr, c);
+    cairo_move_to(cr, std::round(x - ext.width / 2 - ext.x_bearing), std::round(y - ext.y_bearing));
+    cairo_show_text(cr, text);
+    cairo_restore(cr);
+}
+
 // A mode light at (x, y): grey frame, face, white label on top and a bar below,
 // grey and bevelled while unlit, solid green when lit.
 void light_at(cairo_t* cr, int x, int y, const char* label, Colour face, bool lit) {
     fill_pixels(cr, x, y, kLightWidth, kLightHeight, face);
     outline(cr, x, y, kLightWidth, kLightHeight, kLightFrame);
-    draw_label(cr, label, x + kLightWidth / 2.0, y + 4, 7, kWhite, 1);
+    pixel_label(cr, label, x + kLightWidth / 2.0, y + 4, 9, kWhite);
     if (lit)
         fill_pixels(cr, x + 4, y + 15, kLightWidth - 8, 6, kLitBar);
     else
@@ -76,7 +95,7 @@ void light_at(cairo_t* cr, int x, int y, const char* label, Colour face, bool li
 void select_button_at(cairo_t* cr, int x, int y, bool lit) {
     bevel(cr, x, y, kSelectWidth, kSelectHeight, kBevelHigh, kBevelLow, kBarLow);
     bevel(cr, x + 2, y + 2, kSelectWidth - 4, kSelectHeight - 4, kBevelLow, lit ? kWhite : kSelectFace, kBevelHigh);
-    draw_label(cr, "SELECT", x + kSelectWidth / 2.0, y + 5, 7, lit ? kInk : kWhite, 1);
+    pixel_label(cr, "SELECT", x + kSelectWidth / 2.0, y + 5, 8, lit ? kInk : kWhite);
 }
 
 // A two-position flight-director switch centred on x: FD above, ON, the lever, OFF.
@@ -232,7 +251,7 @@ void knob_frame(cairo_t* cr, double cx, double cy, int k) {
     cairo_fill(cr);
     cairo_arc(cr, cx, cy, 12.5, 0, 2 * M_PI);
     cairo_pattern_t* face = cairo_pattern_create_linear(cx - 10, cy - 10, cx + 10, cy + 10);
-    cairo_pattern_add_color_stop_rgb(face, 0, 190 / 255.0, 190 / 255.0, 194 / 255.0);
+    cairo_pattern_add_color_stop_rgb(face, 0, 190 / 255.0, 190 / 255.0, 190 / 255.0);
     cairo_pattern_add_color_stop_rgb(face, 1, kKnobFace.r / 255.0 * 0.8, kKnobFace.g / 255.0 * 0.8,
                                      kKnobFace.b / 255.0 * 0.8);
     cairo_set_source(cr, face);
