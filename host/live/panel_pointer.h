@@ -1,0 +1,54 @@
+// The mouse over a whole panel: finds the gauge under a panel point, hands it
+// the press in its own displayed pixels, and keeps that gauge for the rest of
+// the gesture (drags, repeats and the release go to it even once the pointer
+// has left its box). Which child runs, and on which flags, is the gauge's.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/gauge.h"
+#include "live/repeat_clock.h"
+
+namespace live {
+
+// A gauge at its place on the panel: its top-left corner in panel pixels;
+// its size is its display size.
+struct PlacedGauge {
+    panel::Gauge* gauge = nullptr;
+    int32_t x = 0;
+    int32_t y = 0;
+
+    bool contains(int32_t px, int32_t py) const;
+};
+
+// What to show for the point under the pointer.
+struct PointerHover {
+    const panel::Gauge* gauge = nullptr; // null outside every gauge
+    panel::Hover area;
+};
+
+class PanelPointer {
+public:
+    // Gauges in draw order: where they overlap, the later one is on top.
+    explicit PanelPointer(std::vector<PlacedGauge> gauges) : gauges_(std::move(gauges)) {}
+
+    void press(int32_t x, int32_t y, Milliseconds now);
+    void move(int32_t x, int32_t y); // a drag while the button is down
+    void release();
+    // Runs the held button's repeat if one is due.
+    void tick(Milliseconds now);
+
+    PointerHover hover(int32_t x, int32_t y) const;
+    // When tick next has work, if the button is held.
+    std::optional<Milliseconds> next_repeat() const { return repeat_.next(); }
+
+private:
+    const PlacedGauge* gauge_at(int32_t x, int32_t y) const;
+
+    std::vector<PlacedGauge> gauges_;
+    const PlacedGauge* held_ = nullptr;
+    RepeatClock repeat_;
+};
+
+} // namespace live

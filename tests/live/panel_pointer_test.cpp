@@ -1,0 +1,87 @@
+// The mouse over a panel of two gauges: presses go to the gauge under the
+// point in its own pixels, a gesture stays with the gauge it began on, and a
+// held knob repeats on the clock.
+#include <gtest/gtest.h>
+
+#include "core/panel.h"
+#include "live/help_texts.h"
+#include "live/panel_pointer.h"
+
+namespace {
+
+using live::PanelPointer;
+using panel::KeyEvent;
+
+constexpr int32_t kCourseX = 100, kCourseY = 50; // KORVcrs, 74 x 115 at its own size
+constexpr int32_t kQuadrantX = 200;              // quadrant at half size: 65 x 97, at the top
+
+class Pointer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        course_ = &panel_.load(KORVCRS_MODULE);
+        quadrant_ = &panel_.load(QUADRANT_MODULE, {.width = 65});
+        pointer_.emplace(std::vector<live::PlacedGauge>{{course_, kCourseX, kCourseY}, {quadrant_, kQuadrantX, 0}});
+    }
+    std::vector<KeyEvent> events() { return panel_.events().take(); }
+
+    panel::Panel panel_;
+    panel::Gauge* course_ = nullptr;
+    panel::Gauge* quadrant_ = nullptr;
+    std::optional<PanelPointer> pointer_;
+};
+
+TEST_F(Pointer, HeldKnobRepeatsUntilReleased) {
+    const int32_t x = kCourseX + 34 + 10, y = kCourseY + 72 + 10; // course knob, right half
+    pointer_->press(x, y, 0);
+    EXPECT_EQ(events(), (std::vector<KeyEvent>{{0x1007F, 1}}));
+    pointer_->tick(panel::kRepeatFirstDelayMs - 1);
+    EXPECT_TRUE(events().empty());
+    pointer_->tick(panel::kRepeatFirstDelayMs);
+    pointer_->tick(panel::kRepeatFirstDelayMs + panel::kRepeatIntervalMs);
+    EXPECT_EQ(events(), (std::vector<KeyEvent>{{0x1007F, 1}, {0x1007F, 1}}));
+    pointer_->release();
+    pointer_->tick(100000);
+    EXPECT_TRUE(events().empty());
+    EXPECT_FALSE(pointer_->next_repeat());
+}
+
+TEST_F(Pointer, PointsOutsideEveryGaugeDoNothing) {
+    pointer_->press(kCourseX - 1, kCourseY + 80, 0);
+    pointer_->tick(100000);
+    pointer_->move(kCourseX + 50, kCourseY + 80);
+    pointer_->release();
+    EXPECT_TRUE(events().empty());
+    EXPECT_EQ(pointer_->hover(0, 0).gauge, nullptr);
+}
+
+// A lever drag keeps going to the quadrant above its top and over the course
+// selector; the lever handler holds the value to its range.
+TEST_F(Pointer, DragStaysWithTheGaugeItBeganOn) {
+    pointer_->press(kQuadrantX + 10, 48, 0);
+    pointer_->move(kQuadrantX + 10, -30);
+    pointer_->move(kCourseX + 40, kCourseY + 80);
+    pointer_->release();
+    EXPECT_EQ(events(), (std::vector<KeyEvent>{{0x1011C, 8275}, {0x1011C, 16383}, {0x1011C, 0}}));
+}
+
+TEST_F(Pointer, HoverGivesTheAreaCursorAndHelpText) {
+    struct Case {
+        int32_t x, y;
+        const panel::Gauge* gauge;
+        int32_t cursor;
+        std::string help;
+    };
+    for (const Case& c : {Case{kCourseX + 5, kCourseY + 80, course_, kCursorDownArrow, "Course selector knob"},
+                          Case{kCourseX + 40, kCourseY + 80, course_, kCursorUpArrow, "Course selector knob"},
+                          Case{kCourseX + 5, kCourseY + 5, course_, kCursorNone, ""},
+                          Case{kQuadrantX + 40, 20, quadrant_, kCursorHand, "Throttle levers"}}) {
+        live::PointerHover hover = pointer_->hover(c.x, c.y);
+        SCOPED_TRACE(::testing::Message() << c.x << ", " << c.y);
+        EXPECT_EQ(hover.gauge, c.gauge);
+        EXPECT_EQ(hover.area.cursor, c.cursor);
+        EXPECT_EQ(live::help_text(hover.area.help_id), c.help);
+    }
+    EXPECT_EQ(live::help_text(0x1234), "help 0x1234");
+}
+
+} // namespace
