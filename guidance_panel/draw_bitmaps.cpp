@@ -140,9 +140,9 @@ void ias_group(cairo_t* cr) {
     select_button_at(cr, 61, 47, false);
     const double cx = 66 + kKnobSize / 2.0, cy = 72 + kKnobSize / 2.0;
     draw_label(cr, "NORMAL", cx, 65, 5.5, kWhite, 1);
-    dial_tick(cr, cx, cy, 0, 15.5, 17.5);
-    dial_tick(cr, cx, cy, 60, 15.5, 18.5);
-    draw_label(cr, "V2", cx + 19, cy - 17, 6, kWhite, 0);
+    dial_tick(cr, cx, cy, 0, 16.5, 19);
+    dial_tick(cr, cx, cy, 60, 16.5, 20.5);
+    draw_label(cr, "V2", cx + 20, cy - 18, 6, kWhite, 0);
 }
 
 void engage_group(cairo_t* cr) {
@@ -162,11 +162,11 @@ void hdg_group(cairo_t* cr) {
     select_button_at(cr, 237, 47, false);
     const double cx = 241 + kKnobSize / 2.0, cy = 76 + kKnobSize / 2.0;
     draw_label(cr, "NORMAL", cx, 67, 5.5, kWhite, 1);
-    dial_tick(cr, cx, cy, 0, 15.5, 17.5);
-    dial_tick(cr, cx, cy, 55, 15.5, 18.5);
-    dial_tick(cr, cx, cy, 90, 15.5, 18.5);
-    draw_label(cr, "15", cx + 17, cy - 16, 6, kWhite, 0);
-    draw_label(cr, "25", cx + 20, cy - 3, 6, kWhite, 0);
+    dial_tick(cr, cx, cy, 0, 16.5, 19);
+    dial_tick(cr, cx, cy, 55, 16.5, 20.5);
+    dial_tick(cr, cx, cy, 90, 16.5, 20.5);
+    draw_label(cr, "15", cx + 19, cy - 17, 6, kWhite, 0);
+    draw_label(cr, "25", cx + 22, cy - 3, 6, kWhite, 0);
 }
 
 void alt_group(cairo_t* cr) {
