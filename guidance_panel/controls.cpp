@@ -27,44 +27,16 @@ constexpr int32_t kVerticalSpeedDown = 0x10167;
 
 // A plain button or a wheel half: one event per click or repeat.
 template <int32_t Event>
-static int32_t GAUGE_CALL press(MousePoint*, uint32_t) {
-    send_event(Event);
-    return 1;
-}
-
-// Engages only from off while AP is engaged; any other pair of values releases.
-static int32_t guarded_toggle(double own_state, int32_t engage, int32_t release) {
-    send_event(to_int32(own_state) == 0 && ap_engagement() == 1 ? engage : release);
-    return 1;
-}
-
-static int32_t GAUGE_CALL alt_select_button(MousePoint*, uint32_t) {
-    return guarded_toggle(module_value(kAltSelectState), kAltSelectEngage, kAltSelectRelease);
-}
-
-static int32_t GAUGE_CALL hdg_select_button(MousePoint*, uint32_t) {
-    return guarded_toggle(module_value(kHdgSelectState), kHdgSelectEngage, kHdgSelectRelease);
-}
-
-static int32_t GAUGE_CALL lvl_button(MousePoint*, uint32_t) {
-    return guarded_toggle(lvl_light.source.value, kLvlEngage, kLvlRelease);
-}
-
-// A knob half sends its event, then turns the knob image one frame.
+static int32_t GAUGE_CALL press(MousePoint*, uint32_t);
+// Guarded toggles: engage or release, by their own state and AP engagement.
+static int32_t GAUGE_CALL alt_select_button(MousePoint*, uint32_t);
+static int32_t GAUGE_CALL hdg_select_button(MousePoint*, uint32_t);
+static int32_t GAUGE_CALL lvl_button(MousePoint*, uint32_t);
+// A knob half: its event, then one frame on or back.
 template <int32_t* Counter, void (*Step)(int32_t&), int32_t Event>
-static int32_t GAUGE_CALL knob_half(MousePoint*, uint32_t) {
-    send_event(Event);
-    Step(*Counter);
-    return 1;
-}
-
-// The IAS knob adjusts whichever setting the IAS/M window shows.
+static int32_t GAUGE_CALL knob_half(MousePoint*, uint32_t);
 template <void (*Step)(int32_t&), int32_t IasEvent, int32_t MachEvent>
-static int32_t GAUGE_CALL ias_knob_half(MousePoint*, uint32_t) {
-    send_event(speed_mode == kMachMode ? MachEvent : IasEvent);
-    Step(ias_knob_counter);
-    return 1;
-}
+static int32_t GAUGE_CALL ias_knob_half(MousePoint*, uint32_t);
 
 constexpr uint32_t kClick = kMouseLeftClick;
 constexpr uint32_t kHeld = kMouseLeftClick | kMouseLeftRepeat;
@@ -142,3 +114,43 @@ constinit const MouseRect mouse_areas[] = {
     mouse_end_of_parent,
     mouse_end_of_list,
 };
+
+template <int32_t Event>
+static int32_t GAUGE_CALL press(MousePoint*, uint32_t) {
+    send_event(Event);
+    return 1;
+}
+
+// Engages only from off while AP is engaged; any other pair of values releases.
+static int32_t guarded_toggle(double own_state, int32_t engage, int32_t release) {
+    send_event(to_int32(own_state) == 0 && ap_engagement() == 1 ? engage : release);
+    return 1;
+}
+
+static int32_t GAUGE_CALL alt_select_button(MousePoint*, uint32_t) {
+    return guarded_toggle(module_value(kAltSelectState), kAltSelectEngage, kAltSelectRelease);
+}
+
+static int32_t GAUGE_CALL hdg_select_button(MousePoint*, uint32_t) {
+    return guarded_toggle(module_value(kHdgSelectState), kHdgSelectEngage, kHdgSelectRelease);
+}
+
+static int32_t GAUGE_CALL lvl_button(MousePoint*, uint32_t) {
+    return guarded_toggle(lvl_light.source.value, kLvlEngage, kLvlRelease);
+}
+
+// The knob image follows the counter at the next update.
+template <int32_t* Counter, void (*Step)(int32_t&), int32_t Event>
+static int32_t GAUGE_CALL knob_half(MousePoint*, uint32_t) {
+    send_event(Event);
+    Step(*Counter);
+    return 1;
+}
+
+// The IAS knob adjusts whichever setting the IAS/M window shows.
+template <void (*Step)(int32_t&), int32_t IasEvent, int32_t MachEvent>
+static int32_t GAUGE_CALL ias_knob_half(MousePoint*, uint32_t) {
+    send_event(speed_mode == kMachMode ? MachEvent : IasEvent);
+    Step(ias_knob_counter);
+    return 1;
+}
