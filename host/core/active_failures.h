@@ -14,7 +14,6 @@ public:
         else keys_.erase(key);
     }
     bool is_active(int32_t key) const { return keys_.count(key) != 0; }
-    const std::set<int32_t>& keys() const { return keys_; }
 
 private:
     std::set<int32_t> keys_;

@@ -79,7 +79,6 @@ public:
     bool drag(int32_t x, int32_t y);   // move with the button down, reported to the pressed child
     void release();                    // left button up
     Hover hover(int32_t x, int32_t y) const;
-    bool button_held() const { return held_; }
     // The mouse list as installed, or null.
     const MouseAreas* mouse_areas() const { return mouse_ ? &*mouse_ : nullptr; }
     bool mouse_registered() const { return mouse_registered_; }

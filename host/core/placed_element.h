@@ -59,7 +59,6 @@ struct PlacedElement {
     // The element's failure records up to (not including) the terminator.
     std::span<const FailureRecord> failures;
 
-    uint32_t image_flags() const { return element->image_flags; }
     int32_t resource_id() const { return element->resource_id; }
     // Resource id of the image shown now (an icon's image id + 3k).
     int32_t shown_resource_id() const;

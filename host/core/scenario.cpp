@@ -11,6 +11,52 @@
 namespace panel {
 namespace {
 
+// Decimal or 0x-hex, with an optional sign.
+bool parse_integer(const std::string& word, int32_t& out) {
+    size_t i = 0;
+    bool negative = false;
+    if (i < word.size() && (word[i] == '-' || word[i] == '+')) negative = word[i++] == '-';
+    int base = 10;
+    if (word.size() - i > 2 && word[i] == '0' && (word[i + 1] == 'x' || word[i + 1] == 'X')) {
+        base = 16;
+        i += 2;
+    }
+    if (i >= word.size()) return false;
+    long long v = 0;
+    for (; i < word.size(); ++i) {
+        char c = word[i];
+        int digit = c >= '0' && c <= '9'                 ? c - '0'
+                    : base == 16 && c >= 'a' && c <= 'f' ? c - 'a' + 10
+                    : base == 16 && c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                         : -1;
+        if (digit < 0) return false;
+        v = v * base + digit;
+        if (v > 0xFFFFFFFFLL) return false;
+    }
+    if (negative) v = -v;
+    // Hex may spell any 32-bit pattern (0xFFFFFFFF is -1); decimal must fit int32.
+    if (base == 16 && !negative && v > INT32_MAX) v -= 0x100000000LL;
+    if (v < INT32_MIN || v > INT32_MAX) return false;
+    out = static_cast<int32_t>(v);
+    return true;
+}
+
+// Decimal, nan, inf, -inf, or an integer as above.
+bool parse_float(const std::string& word, double& out) {
+    if (word == "nan") return (out = std::nan(""), true);
+    if (word == "inf" || word == "+inf") return (out = HUGE_VAL, true);
+    if (word == "-inf") return (out = -HUGE_VAL, true);
+    int32_t integer = 0;
+    if (word.size() > 2 && word.find_first_of("xX") != std::string::npos)
+        return parse_integer(word, integer) && (out = integer, true);
+    if (word.empty() || word.find_first_not_of("0123456789+-.eE") != std::string::npos) return false;
+    errno = 0;
+    char* end = nullptr;
+    out = std::strtod(word.c_str(), &end);
+    return end == word.c_str() + word.size() && errno == 0;
+}
+
+
 struct Words {
     std::vector<std::string> words;
     bool has_quoted = false;
@@ -163,49 +209,6 @@ bool ExpectedValue::matches(double actual) const {
     if (std::isnan(value)) return std::isnan(actual);
     if (tolerance == 0) return actual == value;
     return std::fabs(actual - value) <= tolerance;
-}
-
-bool parse_integer(const std::string& word, int32_t& out) {
-    size_t i = 0;
-    bool negative = false;
-    if (i < word.size() && (word[i] == '-' || word[i] == '+')) negative = word[i++] == '-';
-    int base = 10;
-    if (word.size() - i > 2 && word[i] == '0' && (word[i + 1] == 'x' || word[i + 1] == 'X')) {
-        base = 16;
-        i += 2;
-    }
-    if (i >= word.size()) return false;
-    long long v = 0;
-    for (; i < word.size(); ++i) {
-        char c = word[i];
-        int digit = c >= '0' && c <= '9'                 ? c - '0'
-                    : base == 16 && c >= 'a' && c <= 'f' ? c - 'a' + 10
-                    : base == 16 && c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                                         : -1;
-        if (digit < 0) return false;
-        v = v * base + digit;
-        if (v > 0xFFFFFFFFLL) return false;
-    }
-    if (negative) v = -v;
-    // Hex may spell any 32-bit pattern (0xFFFFFFFF is -1); decimal must fit int32.
-    if (base == 16 && !negative && v > INT32_MAX) v -= 0x100000000LL;
-    if (v < INT32_MIN || v > INT32_MAX) return false;
-    out = static_cast<int32_t>(v);
-    return true;
-}
-
-bool parse_float(const std::string& word, double& out) {
-    if (word == "nan") return (out = std::nan(""), true);
-    if (word == "inf" || word == "+inf") return (out = HUGE_VAL, true);
-    if (word == "-inf") return (out = -HUGE_VAL, true);
-    int32_t integer = 0;
-    if (word.size() > 2 && word.find_first_of("xX") != std::string::npos)
-        return parse_integer(word, integer) && (out = integer, true);
-    if (word.empty() || word.find_first_not_of("0123456789+-.eE") != std::string::npos) return false;
-    errno = 0;
-    char* end = nullptr;
-    out = std::strtod(word.c_str(), &end);
-    return end == word.c_str() + word.size() && errno == 0;
 }
 
 Scenario parse_scenario(const std::string& path, const std::string& text) {

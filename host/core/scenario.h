@@ -55,8 +55,4 @@ public:
     explicit ScenarioSyntaxError(const std::string& message) : std::runtime_error(message) {}
 };
 
-// Number forms of the language, shared with the command line.
-bool parse_integer(const std::string& word, int32_t& out); // decimal or 0x-hex, optional sign
-bool parse_float(const std::string& word, double& out);    // decimal, nan, inf, -inf
-
 } // namespace panel
