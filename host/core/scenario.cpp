@@ -9,7 +9,6 @@
 #include "core/host_error.h"
 
 namespace panel {
-namespace {
 
 // Decimal or 0x-hex, with an optional sign.
 bool parse_integer(const std::string& word, int32_t& out) {
@@ -56,6 +55,7 @@ bool parse_float(const std::string& word, double& out) {
     return end == word.c_str() + word.size() && errno == 0;
 }
 
+namespace {
 
 struct Words {
     std::vector<std::string> words;

@@ -55,4 +55,8 @@ public:
     explicit ScenarioSyntaxError(const std::string& message) : std::runtime_error(message) {}
 };
 
+// Number forms of the language, shared with the command line and panel files.
+bool parse_integer(const std::string& word, int32_t& out); // decimal or 0x-hex, optional sign
+bool parse_float(const std::string& word, double& out);    // decimal, nan, inf, -inf, or an integer
+
 } // namespace panel

@@ -1,0 +1,221 @@
+// panelhost render: one gauge module, or the gauges of a panel file at their
+// places, drawn after a few update cycles and written as a PNG.
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/command.h"
+#include "core/host_error.h"
+#include "core/panel.h"
+#include "core/scenario.h"
+#include "panel/gauges_folder.h"
+#include "panel/panel_file.h"
+#include "platform/module_library.h"
+#include "render/canvas.h"
+#include "render/font_library.h"
+#include "render/panel_painter.h"
+
+namespace panelhost {
+namespace {
+
+using namespace panel;
+
+const char* const help = R"(usage: panelhost render MODULE|PANEL -o OUT.png [options]
+
+Draws one gauge module file, or every gauge of window 00 of a panel file
+(panel.cfg format; any file ending in .cfg) at its place, and writes the
+picture as a PNG. Variables are set before the gauges are installed, then
+each update cycle (update, generate, draw) paints the picture once.
+
+options:
+  -o OUT.png         the picture to write (required)
+  --width W          module: display width in panel pixels (default: the
+                     background bitmap's); the height keeps its proportions
+  --height H         module: display height, with --width
+  --night            night lighting: lit-at-night elements in the panel-light
+                     tint, all else dimmed
+  --set VAR=VALUE    set simulator variable VAR (decimal or 0x hex) to VALUE
+                     (a float); may be repeated
+  --updates N        update cycles before the picture is taken (default 1;
+                     0 draws the gauges as installed)
+  --fail KEY         switch on simulated failure KEY for the whole run; may be
+                     repeated. Key 1: the panel's electrical supply; key 2: the
+                     instrument itself. An element whose failure list has the
+                     key with action 3 is not drawn; with action 0 it keeps
+                     showing what it showed before the failure (docs/rendering.md)
+  --modules DIR      panel: the gauges folder (default: dist beside panelhost)
+  --window N         panel: draw [WindowN] instead of [Window00]
+
+Texts use the host's font rules in fonts.conf beside panelhost.
+exit status: 0 written, 1 a module, panel file or the picture failed, 2 bad arguments.
+)";
+
+struct Options {
+    std::string input;
+    std::string output;
+    RequestedSize size;
+    bool night = false;
+    std::vector<std::pair<int32_t, double>> variables;
+    int32_t updates = 1;
+    std::vector<int32_t> failures;
+    std::string modules = platform::executable_directory() + "/dist";
+    int32_t window = 0;
+};
+
+bool is_panel_file(const std::string& path) {
+    return path.size() > 4 && (path.ends_with(".cfg") || path.ends_with(".CFG"));
+}
+
+// Returns 0 when `options` is complete, else the usage error's status.
+int parse_options(int argc, char** argv, Options& options) {
+    auto value_of = [&](int& i) -> const char* { return ++i < argc ? argv[i] : nullptr; };
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto integer = [&](int32_t low, int32_t& out) {
+            const char* v = value_of(i);
+            return v != nullptr && parse_integer(v, out) && out >= low;
+        };
+        if (arg == "-o") {
+            const char* v = value_of(i);
+            if (v == nullptr) return usage_error("render", "-o needs a file");
+            options.output = v;
+        } else if (arg == "--width") {
+            if (!integer(1, options.size.width) || options.size.width > render::kMaxCanvasSide)
+                return usage_error("render", "--width needs a number of pixels from 1 to " +
+                                                 std::to_string(render::kMaxCanvasSide));
+        } else if (arg == "--height") {
+            if (!integer(1, options.size.height) || options.size.height > render::kMaxCanvasSide)
+                return usage_error("render", "--height needs a number of pixels from 1 to " +
+                                                 std::to_string(render::kMaxCanvasSide));
+        } else if (arg == "--night") {
+            options.night = true;
+        } else if (arg == "--set") {
+            const char* v = value_of(i);
+            std::string assignment = v ? v : "";
+            size_t equals = assignment.find('=');
+            int32_t id = 0;
+            double value = 0;
+            if (equals == std::string::npos || !parse_integer(assignment.substr(0, equals), id) ||
+                !parse_float(assignment.substr(equals + 1), value))
+                return usage_error("render", "--set needs VAR=VALUE, got \"" + assignment + "\"");
+            options.variables.emplace_back(id, value);
+        } else if (arg == "--updates") {
+            if (!integer(0, options.updates)) return usage_error("render", "--updates needs a count of 0 or more");
+        } else if (arg == "--fail") {
+            int32_t key = 0;
+            if (!integer(1, key)) return usage_error("render", "--fail needs a failure key of 1 or more");
+            options.failures.push_back(key);
+        } else if (arg == "--modules") {
+            const char* v = value_of(i);
+            if (v == nullptr) return usage_error("render", "--modules needs a folder");
+            options.modules = v;
+        } else if (arg == "--window") {
+            if (!integer(0, options.window)) return usage_error("render", "--window needs a window number");
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            return usage_error("render", "unknown option " + arg);
+        } else if (!options.input.empty()) {
+            return usage_error("render", "give one module or panel file");
+        } else {
+            options.input = arg;
+        }
+    }
+    if (options.input.empty()) return usage_error("render", "no module or panel file given");
+    if (options.output.empty()) return usage_error("render", "no output picture given (-o OUT.png)");
+    if (options.size.height > 0 && options.size.width == 0) return usage_error("render", "--height needs --width");
+    if (is_panel_file(options.input) && options.size.width > 0)
+        return usage_error("render", "--width and --height apply to a module; a panel file gives each gauge's size");
+    return 0;
+}
+
+// The gauges to draw, in their painter, and the size of the picture.
+struct Picture {
+    std::unique_ptr<render::PanelPainter> painter;
+    Size size;
+};
+
+Picture place_module(const Options& options, Panel& panel, render::FontLibrary& fonts) {
+    Gauge& gauge = panel.load(options.input, options.size);
+    Picture picture{std::make_unique<render::PanelPainter>(fonts, 0), gauge.display_size()};
+    picture.painter->add(gauge, 0, 0);
+    return picture;
+}
+
+// Without size_mm the picture is the box from the panel's corner that holds every gauge.
+Picture place_panel(const Options& options, Panel& panel, render::FontLibrary& fonts) {
+    panel_file::PanelFile file = panel_file::read_panel_file(options.input);
+    const panel_file::Window* window = nullptr;
+    for (const panel_file::Window& w : file.windows)
+        if (w.number == options.window) window = &w;
+    char section[32];
+    std::snprintf(section, sizeof section, "[Window%02d]", options.window);
+    if (window == nullptr) throw HostError(options.input + ": no " + section + " section");
+    Picture picture{std::make_unique<render::PanelPainter>(fonts, window->background), window->size};
+    for (const panel_file::GaugePlacement& g : window->gauges) {
+        std::string module = panel_file::find_module(options.modules, file, g);
+        Gauge* gauge = nullptr;
+        try {
+            gauge = &panel.load(module, {g.width, g.height}, g.gauge);
+        } catch (const HostError& e) {
+            throw HostError(options.input + ":" + std::to_string(g.line) + ": " + e.what());
+        }
+        picture.painter->add(*gauge, g.x, g.y);
+        if (window->size.width == 0) {
+            picture.size.width = std::max(picture.size.width, g.x + gauge->display_size().width);
+            picture.size.height = std::max(picture.size.height, g.y + gauge->display_size().height);
+        }
+    }
+    if (picture.size.width <= 0 || picture.size.height <= 0)
+        throw HostError(options.input + ": " + section + " has no size_mm and no gauge to size it by");
+    return picture;
+}
+
+int render_picture(const Options& options) {
+    render::FontLibrary fonts(render::default_font_rules(), std::cerr);
+    Panel panel;
+    for (auto [id, value] : options.variables) panel.variables().set(id, value);
+    for (int32_t key : options.failures) panel.failures().set(key, true);
+
+    Picture picture = is_panel_file(options.input) ? place_panel(options, panel, fonts)
+                                                   : place_module(options, panel, fonts);
+    std::unique_ptr<render::Canvas> canvas;
+    try {
+        canvas = std::make_unique<render::Canvas>(picture.size);
+    } catch (const HostError& e) {
+        throw HostError(options.input + ": " + e.what());
+    }
+
+    render::Lighting lighting = options.night ? render::Lighting::night : render::Lighting::day;
+    for (int32_t n = 0; n < options.updates; ++n) {
+        panel.cycle();
+        picture.painter->paint(*canvas, lighting);
+    }
+    if (options.updates == 0) picture.painter->paint(*canvas, lighting);
+    canvas->write_png(options.output);
+    std::printf("wrote %s (%d x %d)\n", options.output.c_str(), picture.size.width, picture.size.height);
+    return 0;
+}
+
+int run(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (is_help(argv[i])) {
+            std::fputs(help, stdout);
+            return 0;
+        }
+    Options options;
+    if (int status = parse_options(argc, argv, options)) return status;
+    try {
+        return render_picture(options);
+    } catch (const HostError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+}
+
+} // namespace
+
+extern const Command render_command = {"render", "draw a module or a panel file to a PNG", run};
+
+} // namespace panelhost
