@@ -1,0 +1,68 @@
+// Module names found in the gauges folder: with or without their ending,
+// without regard to case, never outside the folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/host_error.h"
+#include "panel/gauges_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class GaugesFolder : public testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::path(testing::TempDir()) / "gauges_folder_test";
+        fs::remove_all(folder_);
+        fs::create_directories(folder_ / "sub");
+        for (const char* name : {"KORVAP.gau", "lumo.dll", "Vantor.GAU", "sub/inner.gau"}) std::ofstream(folder_ / name);
+        std::ofstream(folder_.parent_path() / "outside.gau");
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    std::string find(const std::string& module) {
+        panel_file::PanelFile file{"panel.cfg", {}};
+        panel_file::GaugePlacement placement;
+        placement.module = module;
+        placement.line = 7;
+        return panel_file::find_module(folder_.string(), file, placement);
+    }
+
+    fs::path folder_;
+};
+
+TEST_F(GaugesFolder, FindsModulesWithOrWithoutTheirEnding) {
+    struct Case {
+        const char* module;
+        const char* file;
+    };
+    for (Case c : {Case{"KORVAP", "KORVAP.gau"}, {"KORVAP.gau", "KORVAP.gau"}, {"lumo", "lumo.dll"},
+                   {"korvap", "KORVAP.gau"}, {"vantor.gau", "Vantor.GAU"}, {"LUMO.DLL", "lumo.dll"}}) {
+        SCOPED_TRACE(c.module);
+        EXPECT_EQ(find(c.module), (folder_ / c.file).string());
+    }
+}
+
+TEST_F(GaugesFolder, NamesOutsideTheFolderAreNotFound) {
+    struct Case {
+        const char* module;
+        const char* error; // after "panel.cfg:7: module \"NAME\" "
+    };
+    for (Case c : {Case{"inner", "is not in the gauges folder"}, {"missing", "is not in the gauges folder"},
+                   {"../outside", "is a path; name a file of the gauges folder"},
+                   {"sub/inner", "is a path; name a file of the gauges folder"}}) {
+        SCOPED_TRACE(c.module);
+        try {
+            find(c.module);
+            ADD_FAILURE() << "found";
+        } catch (const panel::HostError& e) {
+            std::string expected = std::string("panel.cfg:7: module \"") + c.module + "\" " + c.error;
+            EXPECT_EQ(std::string(e.what()).substr(0, expected.size()), expected);
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,121 @@
+// Reading panel files: windows, sizes, colours and gauge lines, and a
+// one-line error naming file and line for every kind of bad line.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/host_error.h"
+#include "panel/panel_file.h"
+
+namespace {
+
+using panel_file::parse_panel_file;
+
+TEST(PanelFile, ReadsWindowsAndGaugesInNumberOrder) {
+    const std::string text = R"(// A twin-jet panel
+[Window Titles]
+Window00=Main panel
+Window01=Throttles
+
+[Window00]
+size_mm=700,300
+background_color=16,32,48
+position=0
+; the autopilot across the top, engines below
+gauge02=vantor!VANTOR_MIRDOLA, 400, 130, 130
+gauge00=KORVAP!KORVAP, 0, 0, 590   ; full size
+gauge01 = lumo.dll!KORV_LUMO_MIRDOLA , 10 , 130 , 81 , 102
+
+[WINDOW01]
+GAUGE00=quadrant!TWIN_THROTTLES, 0, 0, 65
+)";
+    panel_file::PanelFile file = parse_panel_file("panel.cfg", text);
+    ASSERT_EQ(file.windows.size(), 2u);
+
+    const panel_file::Window& main = file.windows[0];
+    EXPECT_EQ(main.number, 0);
+    EXPECT_EQ(main.size, (panel::Size{700, 300}));
+    EXPECT_EQ(main.background, 0x102030u);
+    ASSERT_EQ(main.gauges.size(), 3u);
+    const panel_file::GaugePlacement& autopilot = main.gauges[0];
+    EXPECT_EQ(autopilot.number, 0);
+    EXPECT_EQ(autopilot.line, 12);
+    EXPECT_EQ(autopilot.module, "KORVAP");
+    EXPECT_EQ(autopilot.gauge, "KORVAP");
+    EXPECT_EQ((std::array{autopilot.x, autopilot.y, autopilot.width, autopilot.height}), (std::array{0, 0, 590, 0}));
+    const panel_file::GaugePlacement& standby = main.gauges[1];
+    EXPECT_EQ(standby.module, "lumo.dll");
+    EXPECT_EQ(standby.gauge, "KORV_LUMO_MIRDOLA");
+    EXPECT_EQ((std::array{standby.x, standby.y, standby.width, standby.height}), (std::array{10, 130, 81, 102}));
+    EXPECT_EQ(main.gauges[2].module, "vantor");
+
+    const panel_file::Window& throttles = file.windows[1];
+    EXPECT_EQ(throttles.number, 1);
+    EXPECT_EQ(throttles.size, (panel::Size{0, 0}));
+    EXPECT_EQ(throttles.background, 0u);
+    ASSERT_EQ(throttles.gauges.size(), 1u);
+    EXPECT_EQ(throttles.gauges[0].gauge, "TWIN_THROTTLES");
+}
+
+TEST(PanelFile, BadLinesAreNamedByFileAndLine) {
+    struct Case {
+        std::string line;
+        std::string error; // after "panel.cfg:3: "
+    };
+    const Case cases[] = {
+        {"gauge00=KORVAP, 0, 0, 100", "gauge00: expected module!gauge, x, y, width[, height]; \"KORVAP\" has no !"},
+        {"gauge00=KORVAP!KORVAP, 0, 0", "gauge00: expected module!gauge, x, y, width[, height], got \"KORVAP!KORVAP, 0, 0\""},
+        {"gauge00=KORVAP!KORVAP, 0, 0, 1, 2, 3", "gauge00: expected module!gauge, x, y, width[, height], got "
+                                                 "\"KORVAP!KORVAP, 0, 0, 1, 2, 3\""},
+        {"gauge00=!KORVAP, 0, 0, 100", "gauge00: expected module!gauge, x, y, width[, height]; \"!KORVAP\" lacks a name"},
+        {"gauge00=KORVAP!KORVAP, left, 0, 100", "gauge00 x \"left\" is not a number"},
+        {"gauge00=KORVAP!KORVAP, 0, 0, 0", "gauge00 width 0 is not between 1 and 16384"},
+        {"gauge00=KORVAP!KORVAP, 0, 0, 100, -5", "gauge00 height -5 is not between 1 and 16384"},
+        {"gauge00=KORVAP!KORVAP, 99999, 0, 100", "gauge00 x 99999 is not between -16384 and 16384"},
+        {"size_mm=640", "size_mm: expected WIDTH,HEIGHT, got \"640\""},
+        {"size_mm=640,0", "size_mm height 0 is not between 1 and 16384"},
+        {"background_color=0,0,256", "background_color 256 is not between 0 and 255"},
+        {"background_color=grey", "background_color: expected R,G,B, got \"grey\""},
+        {"gauge09=KORVAP!KORVAP, 0, 0, 100", "gauge09 given twice in [Window00] (first on line 2)"},
+        {"gauge9=KORVAP!KORVAP, 0, 0, 100", "gauge9 given twice in [Window00] (first on line 2)"},
+        {"just some words", "not a [section], key=value or comment line"},
+        {"[Window01", "not a [section], key=value or comment line"},
+        {"gauge01=KORVAP!KORVAP, 0, 0, 100 ; " + std::string(200, 'x'), "line longer than 198 characters"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::string text = "[Window00]\ngauge09=vantor!VANTOR_MIRDOLA, 0, 0, 65\n" + c.line + "\n";
+        try {
+            parse_panel_file("panel.cfg", text);
+            ADD_FAILURE() << "accepted";
+        } catch (const panel::HostError& e) {
+            EXPECT_EQ(std::string(e.what()), "panel.cfg:3: " + c.error);
+        }
+    }
+}
+
+TEST(PanelFile, ModuleNamesThatArePathsAreRefused) {
+    for (const char* name : {"../KORVAP", "..", "/usr/lib/KORVAP", "gauges/KORVAP", "gauges\\KORVAP", "C:KORVAP",
+                             "KORVAP/..", "a..b"}) {
+        SCOPED_TRACE(name);
+        std::string text = std::string("[Window00]\n\ngauge00=") + name + "!KORVAP, 0, 0, 100\n";
+        try {
+            parse_panel_file("panel.cfg", text);
+            ADD_FAILURE() << "accepted";
+        } catch (const panel::HostError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      std::string("panel.cfg:3: module \"") + name + "\" is a path; name a file of the gauges folder");
+        }
+    }
+}
+
+TEST(PanelFile, UnreadableFileIsNamed) {
+    try {
+        panel_file::read_panel_file("/nonexistent/panel.cfg");
+        ADD_FAILURE() << "read";
+    } catch (const panel::HostError& e) {
+        EXPECT_STREQ(e.what(), "/nonexistent/panel.cfg: cannot be read");
+    }
+}
+
+} // namespace
