@@ -96,6 +96,7 @@ void knob(cairo_t* cr, double cx, double cy, int turns) {
     cairo_pattern_add_color_stop_rgb(cap, 1, 150 / 255.0, 150 / 255.0, 146 / 255.0);
     cairo_set_source(cr, cap);
     cairo_fill(cr);
+    cairo_pattern_destroy(cap);
 
     const double a = turns * M_PI / 6;
     const double dx = std::sin(a), dy = -std::cos(a);
