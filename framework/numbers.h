@@ -14,20 +14,23 @@ constexpr int32_t to_int32(double v) {
 }
 
 // Nearest integer of a value, an exact half going up (toward +infinity).
+// Beyond the int32 range, like to_int32, its nearest end.
 constexpr int32_t round_half_up(double v) {
     int32_t n = to_int32(v);
     double frac = v - n;
-    if (frac >= 0.5) return n + 1;
-    if (frac < -0.5) return n - 1;
+    if (frac >= 0.5 && n != INT32_MAX) return n + 1;
+    if (frac < -0.5 && n != INT32_MIN) return n - 1;
     return n;
 }
 
 // Nearest integer of a value, an exact half going to the even neighbour.
+// Beyond the int32 range, like to_int32, its nearest end.
 constexpr int32_t round_half_even(double v) {
     int32_t n = to_int32(v);
     double frac = v - n; // exact for |v| < 2^31
     double away = frac < 0 ? -frac : frac;
     int32_t step = frac < 0 ? -1 : 1;
+    if (n == (step < 0 ? INT32_MIN : INT32_MAX)) return n;
     if (away > 0.5 || (away == 0.5 && (n % 2) != 0)) return n + step;
     return n;
 }
