@@ -1,0 +1,90 @@
+// panelhost view: the live panel in a window.
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <sys/stat.h>
+
+#include "app/command.h"
+#include "platform/module_library.h"
+#include "viewer/viewer.h"
+
+namespace panelhost {
+namespace {
+
+const char* const help = R"(usage: panelhost view [PANEL] [options]
+
+Opens window 00 of the panel file PANEL (panel.cfg format) live: the gauges
+run at 18 updates a second on the built-in aircraft model, which answers every
+key event they send. Without PANEL it opens the bundled panel, panels/panel.cfg.
+
+mouse: click buttons and knob halves; hold a knob half or the V/S wheel to keep
+       it turning; drag a throttle lever. The strip under the panel names the
+       control under the pointer and lists the last key events and what each moved.
+keys:  N night lighting on and off; 1, 2 failure key 1 (electrical supply) and
+       2 (the instrument) on and off; F12 write the state (with --dump-state);
+       Esc or Q close the window.
+
+options:
+  --modules DIR      the gauges folder (default: dist beside panelhost)
+  --scale S          window pixels per panel pixel at the start (default 1);
+                     the window can be resized, the panel follows
+  --dump-state FILE  write the panel's state (texts, values, variables, the
+                     last key events) to FILE on F12 and when the window closes
+
+exit status: 0 the window was closed, 1 the panel, a gauge or the window failed, 2 bad arguments.
+)";
+
+bool is_file(const std::string& path) {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// The bundled panel: beside an installed panelhost, else in the source tree it was built from.
+std::string bundled_panel() {
+    std::string installed = platform::executable_directory() + "/panels/panel.cfg";
+    if (is_file(installed)) return installed;
+    return PANELHOST_SOURCE_DIR "/panels/panel.cfg";
+}
+
+int view(int argc, char** argv) {
+    viewer::ViewOptions options;
+    options.gauges_dir = platform::executable_directory() + "/dist";
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&]() -> const char* { return ++i < argc ? argv[i] : nullptr; };
+        if (is_help(argv[i])) {
+            std::fputs(help, stdout);
+            return 0;
+        }
+        if (arg == "--modules") {
+            const char* v = value();
+            if (v == nullptr) return usage_error("view", "--modules needs a folder");
+            options.gauges_dir = v;
+        } else if (arg == "--scale") {
+            const char* v = value();
+            char* end = nullptr;
+            options.scale = v ? std::strtod(v, &end) : 0.0;
+            if (v == nullptr || *end != '\0' || !(options.scale >= 0.25 && options.scale <= 8))
+                return usage_error("view", "--scale needs a number from 0.25 to 8");
+        } else if (arg == "--dump-state") {
+            const char* v = value();
+            if (v == nullptr) return usage_error("view", "--dump-state needs a file");
+            options.dump_file = v;
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            return usage_error("view", "unknown option " + arg);
+        } else if (!options.panel_file.empty()) {
+            return usage_error("view", "give one panel file");
+        } else {
+            options.panel_file = arg;
+        }
+    }
+    if (options.panel_file.empty()) options.panel_file = bundled_panel();
+    return viewer::run_view(options, std::cerr);
+}
+
+} // namespace
+
+extern const Command view_command = {"view", "open a panel file live in a window", view};
+
+} // namespace panelhost

@@ -1,0 +1,22 @@
+// panelhost view: a panel file's window live in an SDL window. The gauges run
+// at 18 updates a second on the built-in aircraft model; the mouse clicks,
+// holds and drags them; keys switch night and the failure keys.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+namespace viewer {
+
+struct ViewOptions {
+    std::string panel_file;
+    std::string gauges_dir;
+    std::string dump_file; // written on F12 and on closing; empty for none
+    double scale = 1.0;    // window pixels per panel pixel at the start
+};
+
+// Runs until the window is closed. Returns the exit status: 0 closed, 1 the
+// panel, a gauge or the window failed (one line on `errors`).
+int run_view(const ViewOptions& options, std::ostream& errors);
+
+} // namespace viewer

@@ -1,0 +1,186 @@
+#!/usr/bin/env bash
+# Drives the real panelhost window under Xvfb with xdotool, the way a pilot
+# would: a click on the HDG knob's right half, a drag of the engine 1 lever,
+# a resize, night lighting. After each step it asks the viewer for its state
+# (F12 writes --dump-state) and takes a screenshot, and checks both: the
+# state for the exact texts, strip offsets and variables, the screenshots for
+# the pixels of those places having changed (and of an untouched one not).
+#
+# usage: view_window_test.sh PANELHOST WORKDIR   (the screenshots stay in WORKDIR)
+set -euo pipefail
+panelhost=$(realpath "$1")
+work=$2
+
+fail() {
+    echo "view_window_test: $*" >&2
+    [ -f "$work/view.log" ] && sed 's/^/  viewer: /' "$work/view.log" >&2
+    exit 1
+}
+
+for tool in Xvfb xdotool import convert compare; do
+    command -v "$tool" >/dev/null || fail "$tool not found (bash scripts/setup.sh installs it)"
+done
+
+rm -rf "$work"
+mkdir -p "$work"
+cd "$work"
+
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+}
+trap cleanup EXIT
+
+# A display of our own: Xvfb picks a free number and writes it to fd 3.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>display 2>xvfb.log &
+pids+=($!)
+for _ in $(seq 100); do [ -s display ] && break; sleep 0.1; done
+[ -s display ] || fail "Xvfb did not start"
+export DISPLAY=":$(cat display)"
+
+"$panelhost" view --dump-state state.txt >view.log 2>&1 &
+viewer=$!
+pids+=("$viewer")
+window=$(timeout 20 xdotool search --sync --name '^panelhost view' | head -n 1) || fail "no viewer window appeared"
+
+# ---- reading the state ----
+
+dump() { # writes state.txt afresh
+    rm -f state.txt
+    xdotool mousemove --window "$window" 5 5 key F12
+    for _ in $(seq 50); do [ -s state.txt ] && return; sleep 0.1; done
+    fail "no state written after F12"
+}
+
+field() { # LINE-PREFIX WORD-NUMBER: a word of the first state line starting with the prefix
+    awk -v prefix="$1" -v n="$2" 'index($0, prefix) == 1 { print $n; exit }' state.txt
+}
+
+text_of() { # GAUGE ELEMENT: the text of a string element
+    sed -n "s/^element $1 $2 string .* text \"\(.*\)\"\$/\1/p" state.txt
+}
+
+# Window point of a point of GAUGE's background bitmap, through the gauge's
+# display size, its place on the panel and the panel's fit in the window.
+window_point() { # GAUGE BX BY
+    awk -v g="$1" -v bx="$2" -v by="$3" '
+        $1 == "fit" { s = $2; fx = $3; fy = $4 }
+        $1 == "gauge" && $2 == g { px = $4; py = $5; dw = $6; dh = $7; bw = $9; bh = $10 }
+        END { printf "%d %d\n", fx + (px + bx * dw / bw) * s, fy + (py + by * dh / bh) * s }' state.txt
+}
+
+# ---- reading the screen ----
+
+shoot() { import -window root "$1.png"; }
+
+# Crop geometry (on the screen) of a box of GAUGE's bitmap.
+screen_box() { # GAUGE X Y W H
+    local x0 y0 x1 y1
+    read -r x0 y0 < <(window_point "$1" "$2" "$3")
+    read -r x1 y1 < <(window_point "$1" $(($2 + $4)) $(($3 + $5)))
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    echo "$((x1 - x0))x$((y1 - y0))+$((X + x0))+$((Y + y0))"
+}
+
+changed_pixels() { # SHOT-A SHOT-B GEOMETRY
+    convert "$1.png" -crop "$3" +repage a.png
+    convert "$2.png" -crop "$3" +repage b.png
+    compare -metric AE a.png b.png null: 2>&1 || true
+}
+
+expect_changed() { # WHAT SHOT-A SHOT-B GEOMETRY
+    local n
+    n=$(changed_pixels "$2" "$3" "$4")
+    [ "${n%%.*}" -gt 20 ] || fail "$1: only $n pixels changed at $4 between $2 and $3"
+    echo "  $1: $n pixels changed"
+}
+
+expect_unchanged() {
+    local n
+    n=$(changed_pixels "$2" "$3" "$4")
+    [ "${n%%.*}" -eq 0 ] || fail "$1: $n pixels changed at $4 between $2 and $3"
+}
+
+expect_eq() { [ "$2" = "$3" ] || fail "$1: expected $3, got $2"; }
+
+wait_frames() { sleep "${1:-0.4}"; } # 0.4 s is 7 updates
+
+# ---- the knob ----
+
+wait_frames 0.5
+dump
+expect_eq "HDG window at the start" "$(text_of KORVAP 2)" "360"
+expect_eq "HDG knob strip at the start" "$(field 'element KORVAP 16 ' 9)" "0"
+n1_tape_start=$(field 'element VANTOR_MIRDOLA 4 ' 10)
+hdg_knob=$(screen_box KORVAP 241 76 33 33)
+hdg_window=$(screen_box KORVAP 230 17 49 26)
+alt_window=$(screen_box KORVAP 390 18 61 26)
+n1_tape=$(screen_box VANTOR_MIRDOLA 205 54 7 103)
+shoot start
+
+read -r x y < <(window_point KORVAP $((225 + 33 + 16)) $((76 + 16)))
+xdotool mousemove --window "$window" "$x" "$y" click 1
+wait_frames
+dump
+shoot knob
+expect_eq "HDG window after one click" "$(text_of KORVAP 2)" "001"
+expect_eq "HDG knob strip after one click" "$(field 'element KORVAP 16 ' 9)" "33"
+expect_changed "HDG window" start knob "$hdg_window"
+expect_changed "HDG knob" start knob "$hdg_knob"
+expect_unchanged "ALT window" start knob "$alt_window"
+grep -q '^event 0x10157 HDG knob, right half = 1: 0x6B heading setting 360 -> 1$' state.txt ||
+    fail "the readout does not show the HDG event"
+
+# ---- the lever ----
+
+read -r x y < <(window_point TWIN_THROTTLES 31 60)
+xdotool mousemove --window "$window" "$x" "$y" mousedown 1
+for by in 50 40 30 20 10; do
+    read -r x y < <(window_point TWIN_THROTTLES 31 "$by")
+    xdotool mousemove --window "$window" "$x" "$y"
+    sleep 0.05
+done
+xdotool mouseup 1
+wait_frames 1.5
+dump
+shoot lever
+lever=$(field 'var 0x80 ' 3)
+awk -v v="$lever" 'BEGIN { exit !(v > 15000) }' || fail "engine 1 lever at $lever after the drag, expected above 15000"
+n1_tape_now=$(field 'element VANTOR_MIRDOLA 4 ' 10)
+awk -v a="$n1_tape_start" -v b="$n1_tape_now" 'BEGIN { exit !(b > a + 10) }' ||
+    fail "engine 1 N1 tape offset went from $n1_tape_start to $n1_tape_now, expected a rise"
+echo "  engine 1 lever $lever, N1 tape offset $n1_tape_start -> $n1_tape_now"
+expect_changed "N1 tape, engine 1" knob lever "$n1_tape"
+
+# ---- a bigger window: the panel follows, clicks still land on the knob ----
+
+xdotool windowmove --sync "$window" 0 0 windowsize --sync "$window" 1050 750
+wait_frames
+dump
+expect_eq "scale after the resize" "$(field 'fit ' 2)" "1.5"
+read -r x y < <(window_point KORVAP $((225 + 33 + 16)) $((76 + 16)))
+xdotool mousemove --window "$window" "$x" "$y" click 1
+wait_frames
+dump
+shoot resized
+expect_eq "HDG window after a click in the bigger window" "$(text_of KORVAP 2)" "002"
+expect_eq "HDG knob strip after the second click" "$(field 'element KORVAP 16 ' 9)" "66"
+
+# ---- night ----
+
+xdotool mousemove --window "$window" 5 5 key n
+wait_frames
+dump
+shoot night
+expect_eq "night switch" "$(field 'night ' 2)" "1"
+expect_changed "the panel at night" resized night "$(screen_box KORVAP 0 0 590 115)"
+
+# ---- closing writes the state once more ----
+
+xdotool key Escape
+for _ in $(seq 50); do kill -0 "$viewer" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$viewer" 2>/dev/null && fail "the viewer did not close on Esc"
+wait "$viewer" || fail "the viewer exited with status $?"
+[ -s state.txt ] || fail "no state written on closing"
+echo "view_window_test: passed (screenshots in $work)"
