@@ -1,9 +1,9 @@
 // panelhost render: one gauge module, or the gauges of a panel file at their
 // places, drawn after a few update cycles and written as a PNG.
-#include <algorithm>
+#include <cctype>
 #include <cstdio>
-#include <memory>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,8 +11,7 @@
 #include "core/host_error.h"
 #include "core/panel.h"
 #include "core/scenario.h"
-#include "panel/gauges_folder.h"
-#include "panel/panel_file.h"
+#include "live/panel_layout.h"
 #include "platform/module_library.h"
 #include "render/canvas.h"
 #include "render/font_library.h"
@@ -65,8 +64,9 @@ struct Options {
     int32_t window = 0;
 };
 
-bool is_panel_file(const std::string& path) {
-    return path.size() > 4 && (path.ends_with(".cfg") || path.ends_with(".CFG"));
+bool is_panel_file(std::string path) {
+    for (char& c : path) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return path.size() > 4 && path.ends_with(".cfg");
 }
 
 // Returns 0 when `options` is complete, else the usage error's status.
@@ -143,32 +143,10 @@ Picture place_module(const Options& options, Panel& panel, render::FontLibrary& 
     return picture;
 }
 
-// Without size_mm the picture is the box from the panel's corner that holds every gauge.
 Picture place_panel(const Options& options, Panel& panel, render::FontLibrary& fonts) {
-    panel_file::PanelFile file = panel_file::read_panel_file(options.input);
-    const panel_file::Window* window = nullptr;
-    for (const panel_file::Window& w : file.windows)
-        if (w.number == options.window) window = &w;
-    char section[32];
-    std::snprintf(section, sizeof section, "[Window%02d]", options.window);
-    if (window == nullptr) throw HostError(options.input + ": no " + section + " section");
-    Picture picture{std::make_unique<render::PanelPainter>(fonts, window->background), window->size};
-    for (const panel_file::GaugePlacement& g : window->gauges) {
-        std::string module = panel_file::find_module(options.modules, file, g);
-        Gauge* gauge = nullptr;
-        try {
-            gauge = &panel.load(module, {g.width, g.height}, g.gauge);
-        } catch (const HostError& e) {
-            throw HostError(options.input + ":" + std::to_string(g.line) + ": " + e.what());
-        }
-        picture.painter->add(*gauge, g.x, g.y);
-        if (window->size.width == 0) {
-            picture.size.width = std::max(picture.size.width, g.x + gauge->display_size().width);
-            picture.size.height = std::max(picture.size.height, g.y + gauge->display_size().height);
-        }
-    }
-    if (picture.size.width <= 0 || picture.size.height <= 0)
-        throw HostError(options.input + ": " + section + " has no size_mm and no gauge to size it by");
+    live::PanelLayout layout = live::load_panel_layout(panel, options.input, options.modules, options.window);
+    Picture picture{std::make_unique<render::PanelPainter>(fonts, layout.background), layout.size};
+    for (const live::PlacedGauge& g : layout.gauges) picture.painter->add(*g.gauge, g.x, g.y);
     return picture;
 }
 
