@@ -108,7 +108,10 @@ void GaugePainter::paint(Canvas& canvas, Lighting lighting) {
 }
 
 void GaugePainter::paint(PixelTarget& target, Lighting lighting) {
-    if (!gauge_.installed()) return;
+    if (!gauge_.installed()) {
+        elements_ = {}; // whatever is installed next is prepared afresh
+        return;
+    }
     if (!up_to_date()) prepare();
     if (display_.width <= 0 || display_.height <= 0) return;
     size_t l = index_of(lighting);

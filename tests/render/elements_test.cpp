@@ -100,5 +100,19 @@ TEST(Elements, KnobBeyondItsRangeShowsItsEndFrames) {
     }
 }
 
+TEST(Elements, KilledGaugePaintsNothingAndPaintsAgainOnceReinstalled) {
+    ProbePicture probe(PROBE_PLAIN);
+    probe.paint();
+    probe.gauge.kill();
+    probe.paint_as_is();
+    EXPECT_TRUE(probe.box_is({0, 0, 64, 48}, kUnpainted));
+    probe.gauge.install();
+    probe.gauge.initialize();
+    probe.set(0x67, 1);
+    probe.paint();
+    EXPECT_TRUE(probe.box_is({2, 36, 8, 8}, kIconGreen));
+    EXPECT_TRUE(probe.box_is({8, 0, 8, 8}, kFace));
+}
+
 } // namespace
 } // namespace render_test
