@@ -9,6 +9,14 @@ namespace viewer {
 
 SdlWindow::SdlWindow(const std::string& title, panel::Size size) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    // With no display SDL falls back to drawing off screen, a window nobody
+    // could see or close; that driver only when asked for by SDL_VIDEODRIVER.
+    std::string driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+        SDL_Quit();
+        throw std::runtime_error("no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set); "
+                                 "panelhost render draws a panel to a PNG");
+    }
     SDL_Rect screen;
     if (SDL_GetDisplayUsableBounds(0, &screen) == 0) {
         size.width = std::min(size.width, screen.w);
