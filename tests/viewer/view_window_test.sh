@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Drives the real panelhost window under Xvfb with xdotool, the way a pilot
 # would: a click on the HDG knob's right half, a drag of the engine 1 lever,
-# a resize, night lighting. After each step it asks the viewer for its state
+# a resize, failure key 1, night lighting. After each step it asks the viewer for its state
 # (F12 writes --dump-state) and takes a screenshot, and checks both: the
 # state for the exact texts, strip offsets and variables, the screenshots for
 # the pixels of those places having changed (and of an untouched one not).
@@ -166,6 +166,19 @@ dump
 shoot resized
 expect_eq "HDG window after a click in the bigger window" "$(text_of KORVAP 2)" "002"
 expect_eq "HDG knob strip after the second click" "$(field 'element KORVAP 16 ' 9)" "66"
+
+# ---- failure key 1: the guidance panel's displays go blank ----
+
+xdotool mousemove --window "$window" 5 5 key 1
+wait_frames
+dump
+shoot failed
+expect_eq "failure keys after pressing 1" "$(field 'failures ' 2)" "1"
+expect_changed "HDG window with failure key 1" resized failed "$(screen_box KORVAP 230 17 49 26)"
+xdotool key 1
+wait_frames
+dump
+expect_eq "failure keys after pressing 1 again" "$(field 'failures ' 2)" "none"
 
 # ---- night ----
 
