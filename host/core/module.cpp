@@ -54,16 +54,23 @@ void check_gauge(const std::string& path, const GaugeHeader& gauge, int index) {
     }
 }
 
+std::unique_ptr<platform::ModuleLibrary> open_library(const std::string& path) {
+    std::string error;
+    auto library = platform::open_module_library(path, error);
+    if (!library) throw HostError(path + ": cannot load: " + error);
+    return library;
+}
+
 } // namespace
 
 bool is_known_element_kind(int32_t kind) {
     return kind == kStaticImage || kind == kString || kind == kSlider || kind == kIcon || kind == kMovingImage;
 }
 
-Module::Module(const std::string& path) : path_(path) {
-    std::string error;
-    library_ = platform::open_module_library(path, error);
-    if (!library_) throw HostError(path + ": cannot load: " + error);
+Module::Module(const std::string& path) : Module(path, open_library(path)) {}
+
+Module::Module(const std::string& path, std::unique_ptr<platform::ModuleLibrary> library)
+    : path_(path), library_(std::move(library)) {
     linkage_ = static_cast<ModuleLinkage*>(library_->find_symbol("Linkage"));
     imports_ = static_cast<ModuleImportTable*>(library_->find_symbol("ImportTable"));
     if (linkage_ == nullptr) throw HostError(path + ": no Linkage export");

@@ -18,6 +18,9 @@ public:
     // the file cannot be loaded, lacks an export or carries a record we cannot
     // host. Nothing of the module runs before every check has passed.
     explicit Module(const std::string& path);
+    // The same for a library opened by other means: the fuzz tests hand in
+    // records built in memory.
+    Module(const std::string& path, std::unique_ptr<platform::ModuleLibrary> library);
     ~Module();
     Module(const Module&) = delete;
     Module& operator=(const Module&) = delete;
