@@ -82,10 +82,13 @@ Module::Module(const std::string& path, std::unique_ptr<platform::ModuleLibrary>
                         hex(kLinkageModuleId));
     if (linkage_->module_init == nullptr) throw HostError(path + ": Linkage module init is null");
     if (linkage_->module_deinit == nullptr) throw HostError(path + ": Linkage module deinit is null");
+    // The list ends at its null reference, wherever that lies: past the record's
+    // own two cells when a module has more gauges.
+    GaugeHeader* const* list = linkage_->gauges;
     for (int i = 0;; ++i) {
         if (i == kMaxGaugesPerModule)
             throw HostError(path + ": Linkage gauge list has no null terminator within " + std::to_string(i));
-        GaugeHeader* gauge = linkage_->gauges[i];
+        GaugeHeader* gauge = list[i];
         if (gauge == nullptr) break;
         check_gauge(path, *gauge, i);
         gauges_.push_back(gauge);
