@@ -17,6 +17,9 @@ struct Size {
     bool operator==(const Size&) const = default;
 };
 
+// Largest display width or height a panel may ask for, in panel pixels.
+constexpr int32_t kMaxDisplaySide = 16384;
+
 // What the panel asks for: 0 means "not given".
 struct RequestedSize {
     int32_t width = 0;

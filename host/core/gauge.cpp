@@ -1,6 +1,8 @@
 #include "core/gauge.h"
 
+#include <algorithm>
 #include <string>
+#include <tuple>
 
 #include "core/host_error.h"
 #include "core/host_service_table.h"
@@ -115,9 +117,11 @@ const PlacedElement* Gauge::element(int index) const {
 }
 
 void Gauge::set_display_size(RequestedSize size) {
-    if (size.width < 0 || size.height < 0 || (size.width == 0 && size.height > 0))
+    if (size.width < 0 || size.height < 0 || (size.width == 0 && size.height > 0) ||
+        size.width > kMaxDisplaySide || size.height > kMaxDisplaySide)
         throw HostError(module_->path() + ": display size " + std::to_string(size.width) + " x " +
-                        std::to_string(size.height) + " is not a size");
+                        std::to_string(size.height) + " is not a size of up to " +
+                        std::to_string(kMaxDisplaySide) + " pixels a side");
     requested_ = size;
     if (!installed_) return;
     display_ = resolve_display_size(requested_, image_.bitmap);
@@ -275,7 +279,15 @@ std::optional<std::pair<int32_t, int32_t>> Gauge::to_background(int32_t x, int32
                      scale_coordinate(y, image_.bitmap.height, display_.height)};
 }
 
+// A window reports wherever the pointer goes. Far outside the gauge a point is
+// held to one display size beyond each edge: a handler still sees which way
+// the pointer left, and its arithmetic on the point stays within int32.
+std::pair<int32_t, int32_t> Gauge::within_reach(int32_t x, int32_t y) const {
+    return {std::clamp(x, -display_.width, 2 * display_.width), std::clamp(y, -display_.height, 2 * display_.height)};
+}
+
 bool Gauge::press(int32_t x, int32_t y) {
+    std::tie(x, y) = within_reach(x, y);
     held_ = true;
     last_x_ = x;
     last_y_ = y;
@@ -299,6 +311,7 @@ bool Gauge::repeat() {
 
 bool Gauge::drag(int32_t x, int32_t y) {
     if (!held_) return false;
+    std::tie(x, y) = within_reach(x, y);
     last_x_ = x;
     last_y_ = y;
     if (!mouse_registered_ || captured_ == nullptr) return false;
@@ -322,6 +335,7 @@ bool Gauge::run_handler(uint32_t action, int32_t x, int32_t y) {
 }
 
 Hover Gauge::hover(int32_t x, int32_t y) const {
+    std::tie(x, y) = within_reach(x, y);
     Hover result;
     if (!mouse_registered_) return result;
     auto point = to_background(x, y);

@@ -73,7 +73,8 @@ public:
     // The background bitmap's size; 0 x 0 before install.
     Size background_size() const { return image_.bitmap; }
 
-    // Mouse, at displayed points. Each returns whether a handler ran.
+    // Mouse, at displayed points; a point far outside the gauge is held to one
+    // display size beyond its edges. Each returns whether a handler ran.
     bool press(int32_t x, int32_t y);  // left button down: click handler of the child under it
     bool repeat();                     // one repeat tick of the held button
     bool drag(int32_t x, int32_t y);   // move with the button down, reported to the pressed child
@@ -101,6 +102,7 @@ private:
     void update_element(PlacedElement& placed);
     bool run_handler(uint32_t action, int32_t x, int32_t y);
     std::optional<std::pair<int32_t, int32_t>> to_background(int32_t x, int32_t y) const;
+    std::pair<int32_t, int32_t> within_reach(int32_t x, int32_t y) const;
 
     Panel& panel_;
     std::shared_ptr<Module> module_;

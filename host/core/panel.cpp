@@ -18,6 +18,9 @@ Panel::~Panel() {
 Gauge& Panel::add(const std::string& path, RequestedSize size, std::string_view gauge_name) {
     if (size.width < 0 || size.height < 0) throw HostError(path + ": display size must be positive");
     if (size.width == 0 && size.height > 0) throw HostError(path + ": a display height needs a width");
+    if (size.width > kMaxDisplaySide || size.height > kMaxDisplaySide)
+        throw HostError(path + ": display size " + std::to_string(size.width) + " x " + std::to_string(size.height) +
+                        " is larger than " + std::to_string(kMaxDisplaySide) + " pixels a side");
     auto module = std::make_shared<Module>(path);
     GaugeHeader* chosen = nullptr;
     for (GaugeHeader* header : module->gauges()) {

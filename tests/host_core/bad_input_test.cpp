@@ -87,6 +87,7 @@ TEST(BadInput, ScenarioProblemsNameTheFileAndLine) {
     const std::string unmet = write_file("unmet.scn", "load probe_plain.gau\nset 0x6B 12\nupdate\nexpect text 1 \"013\"\n");
     const std::string absent = write_file("absent.scn", "# no such module\nload none.gau\n");
     const std::string element = write_file("element.scn", "load probe_plain.gau\nexpect text 6 \"\"\n");
+    const std::string huge = write_file("huge.scn", "load probe_plain.gau 16385\n");
     expect_outcomes({
         {"unparseable line", "run --modules " + modules + " " + typo, 2,
          typo + ":4: cannot parse: expect txt 1 \"000\""},
@@ -99,6 +100,8 @@ TEST(BadInput, ScenarioProblemsNameTheFileAndLine) {
          absent + ":2: " + modules + "/none.gau: cannot load: cannot open shared object file: No such file or directory"},
         {"element past the list", "run --modules " + modules + " " + element, 1,
          element + ":2: no element 6 (the gauge has 5 besides the root)"},
+        {"display size too large", "run --modules " + modules + " " + huge, 1,
+         huge + ":1: " + modules + "/probe_plain.gau: display size 16385 x 0 is larger than 16384 pixels a side"},
         {"missing scenario", "run --modules " + modules + " " + modules + "/none.scn", 2,
          modules + "/none.scn: cannot open scenario"},
         {"no command", "", 2, "panelhost: no command given (see panelhost --help)"},
