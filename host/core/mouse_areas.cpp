@@ -12,6 +12,20 @@ namespace {
     throw HostError("mouse list record " + std::to_string(record + 1) + ": " + what);
 }
 
+bool within_reach(int64_t v) { return v >= -kMaxMouseCoordinate && v <= kMaxMouseCoordinate; }
+
+// Gives `area` its absolute box, refusing one beyond kMaxMouseCoordinate.
+void place(MouseArea& area, int record, int64_t x, int64_t y, int32_t width, int32_t height) {
+    if (!within_reach(x) || !within_reach(y) || !within_reach(width) || !within_reach(height))
+        fail(record, "box (" + std::to_string(area.rect->x) + ", " + std::to_string(area.rect->y) + ", " +
+                         std::to_string(area.rect->width) + ", " + std::to_string(area.rect->height) +
+                         ") lies beyond " + std::to_string(kMaxMouseCoordinate) + " pixels of the gauge");
+    area.x = static_cast<int32_t>(x);
+    area.y = static_cast<int32_t>(y);
+    area.width = width;
+    area.height = height;
+}
+
 const MouseArea* find_child(const MouseArea& parent, int32_t px, int32_t py) {
     for (const MouseArea& item : parent.children) {
         if (!item.contains(px, py)) continue;
@@ -35,10 +49,8 @@ MouseAreas::MouseAreas(const MouseRect* list, Size background) {
     if (list[0].kind != kMouseParent) fail(0, "kind " + std::to_string(list[0].kind) + ", expected an outermost parent");
     outermost_.rect = &list[0];
     bool whole = list[0].x == 0 && list[0].y == 0 && list[0].width == 0 && list[0].height == 0;
-    outermost_.x = list[0].x;
-    outermost_.y = list[0].y;
-    outermost_.width = whole ? background.width : list[0].width;
-    outermost_.height = whole ? background.height : list[0].height;
+    place(outermost_, 0, list[0].x, list[0].y, whole ? background.width : list[0].width,
+          whole ? background.height : list[0].height);
 
     std::vector<MouseArea*> open = {&outermost_};
     for (int i = 1;; ++i) {
@@ -51,10 +63,7 @@ MouseAreas::MouseAreas(const MouseRect* list, Size background) {
             MouseArea* parent = open.back();
             MouseArea area;
             area.rect = &rect;
-            area.x = parent->x + rect.x;
-            area.y = parent->y + rect.y;
-            area.width = rect.width;
-            area.height = rect.height;
+            place(area, i, int64_t{parent->x} + rect.x, int64_t{parent->y} + rect.y, rect.width, rect.height);
             parent->children.push_back(std::move(area));
             if (rect.kind == kMouseParent) open.push_back(&parent->children.back());
             break;

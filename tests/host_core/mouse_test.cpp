@@ -89,6 +89,32 @@ TEST(MouseAreas, RefusesListsWhoseParentsDoNotBalance) {
     }
 }
 
+TEST(MouseAreas, RefusesBoxesFarBeyondTheGauge) {
+    // Each box alone is an int32; placed in its parent the first lies past the int32 range.
+    const MouseRect beyond[] = {
+        mouse_parent(0, 0, 0, 0, 0),
+        mouse_parent(25, 0, 10, 10, 0),
+        mouse_child(INT32_MAX, 0, 4, 4, kCursorHand, kMouseLeftClick, handler),
+        mouse_end_of_parent,
+        mouse_end_of_parent,
+        mouse_end_of_list,
+    };
+    const MouseRect huge[] = {
+        mouse_parent(0, 0, INT32_MAX, 8, 0),
+        mouse_end_of_parent,
+        mouse_end_of_list,
+    };
+    for (const MouseRect* list : {beyond, huge}) {
+        try {
+            MouseAreas areas(list, {64, 48});
+            ADD_FAILURE() << "accepted";
+        } catch (const HostError& e) {
+            EXPECT_NE(std::string(e.what()).find("lies beyond 1048576 pixels of the gauge"), std::string::npos)
+                << e.what();
+        }
+    }
+}
+
 class FullProbe : public ::testing::Test {
 protected:
     std::vector<KeyEvent> events() { return panel.events().take(); }
