@@ -28,6 +28,14 @@ Bitmap load_bitmap(void* resources, int32_t id, int index, const char* role) {
     }
 }
 
+// An element's further images (a mask at id + 3, icon image k at id + 3k)
+// have resource ids too: up to the largest int32, or the element is refused.
+void check_further_images(int32_t id, int32_t images, int index) {
+    if (int64_t{id} + 3 * int64_t{images} > INT32_MAX)
+        fail(index, std::to_string(images) + " further image(s) after bitmap " + std::to_string(id) +
+                        " lie beyond the largest resource id");
+}
+
 std::span<const FailureRecord> failure_list(const ElementHeader& element, int index) {
     if (element.failures == nullptr) return {};
     for (int n = 0; n < kMaxFailureRecords; ++n)
@@ -166,12 +174,14 @@ void Gauge::place_elements(ElementHeader* root, void* resources) {
         case kIcon: {
             int32_t count = placed.as<IconElement>().image_count;
             if (count < 1) fail(n, "icon image count " + std::to_string(count) + ", expected at least 1");
+            check_further_images(element->resource_id, count - 1, n);
             for (int32_t k = 0; k < count; ++k)
                 placed.images.push_back(load_bitmap(resources, icon_resource(element->resource_id, k), n, "bitmap"));
             break;
         }
         case kMovingImage:
             placed.images.push_back(load_bitmap(resources, element->resource_id, n, "bitmap"));
+            check_further_images(element->resource_id, 1, n);
             placed.mask = load_bitmap(resources, mask_resource(element->resource_id), n, "mask bitmap");
             break;
         case kString: {
