@@ -2,8 +2,11 @@
 // without regard to case, never outside the folder.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "core/host_error.h"
 #include "panel/gauges_folder.h"
@@ -15,7 +18,9 @@ namespace fs = std::filesystem;
 class GaugesFolder : public testing::Test {
 protected:
     void SetUp() override {
-        folder_ = fs::path(testing::TempDir()) / "gauges_folder_test";
+        // ctest runs the tests side by side: each keeps a folder of its own
+        folder_ = fs::path(testing::TempDir()) / ("gauges_folder_test." + std::to_string(getpid()) + "." +
+                                                   testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder_);
         fs::create_directories(folder_ / "sub");
         for (const char* name : {"KORVAP.gau", "lumo.dll", "Vantor.GAU", "sub/inner.gau"}) std::ofstream(folder_ / name);
