@@ -8,6 +8,10 @@
 namespace viewer {
 
 SdlWindow::SdlWindow(const std::string& title, panel::Size size) {
+    // The window surface straight through the windowing system (X11 shared
+    // memory): SDL would otherwise put a GPU renderer behind it, which on a
+    // machine without a GPU is a software rasteriser costing more than the panel.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     // With no display SDL falls back to drawing off screen, a window nobody
     // could see or close; that driver only when asked for by SDL_VIDEODRIVER.
