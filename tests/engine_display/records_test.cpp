@@ -6,49 +6,23 @@
 #include <string>
 
 #include "core/panel.h"
+#include "gauge_records.h"
 
 namespace {
 
-class EngineDisplayRecords : public ::testing::Test {
+using namespace gauge_test;
+
+class EngineDisplayRecords : public GaugeRecords {
 protected:
-    static void SetUpTestSuite() {
-        panel_ = new panel::Panel;
-        header_ = const_cast<GaugeHeader*>(&panel_->add(VANTOR_MODULE).header());
-    }
-    static void TearDownTestSuite() { delete panel_; }
-
-    static StaticImageElement& root() { return *reinterpret_cast<StaticImageElement*>(*header_->element_list); }
-    // 1-based position in the root's next list, as the face draws them.
-    static ElementHeader& element(int n) { return *root().header.next_list[n - 1]; }
-    template <class T>
-    static T& as(int n) { return reinterpret_cast<T&>(element(n)); }
-
-    static panel::Panel* panel_;
-    static GaugeHeader* header_;
+    EngineDisplayRecords() : GaugeRecords(VANTOR_MODULE) {}
 };
 
-panel::Panel* EngineDisplayRecords::panel_ = nullptr;
-GaugeHeader* EngineDisplayRecords::header_ = nullptr;
-
 TEST_F(EngineDisplayRecords, HeaderNamesTheGaugeAndItsSize) {
-    EXPECT_EQ(header_->version, 0x262);
-    EXPECT_STREQ(header_->name, "VANTOR_MIRDOLA");
-    EXPECT_EQ(header_->default_size_mm, 65);
-    EXPECT_EQ(header_->reserved, 0);
-    for (int32_t word : header_->further) EXPECT_EQ(word, 0);
+    expect_gauge_header(header(), "VANTOR_MIRDOLA", 65);
 }
 
 TEST_F(EngineDisplayRecords, RootIsTheTransparentFaceWithTwelveChildren) {
-    const ElementHeader& face = root().header;
-    EXPECT_EQ(face.kind, kStaticImage);
-    EXPECT_EQ(face.resource_id, 100);
-    EXPECT_EQ(face.x, 0);
-    EXPECT_EQ(face.y, 0);
-    EXPECT_EQ(face.image_flags, 5u);
-    EXPECT_EQ(face.failures, nullptr);
-    EXPECT_EQ(face.gauge, header_);
-    for (int n = 1; n <= 12; ++n) EXPECT_NE(face.next_list[n - 1], nullptr) << n;
-    EXPECT_EQ(face.next_list[12], nullptr);
+    expect_root(root(), header(), 100, 5u, 12);
 }
 
 struct Row {
@@ -72,19 +46,12 @@ TEST_F(EngineDisplayRecords, ElementTreeInDrawingOrder) {
     for (const Row& row : kTree) {
         SCOPED_TRACE("element " + std::to_string(row.n));
         const ElementHeader& e = element(row.n);
-        EXPECT_EQ(e.kind, row.kind);
-        EXPECT_EQ(e.resource_id, row.resource_id);
-        EXPECT_EQ(e.x, row.x);
-        EXPECT_EQ(e.y, row.y);
-        EXPECT_EQ(e.gauge, header_);
-        EXPECT_EQ(e.next_list, nullptr);
+        expect_element_header(e, header(), row.kind, row.resource_id, row.x, row.y, 6u);
         EXPECT_EQ(e.failures, nullptr);
-        EXPECT_EQ(e.image_flags, 6u);
-        EXPECT_EQ(e.special_flags, 0u);
         if (row.kind == kString)
-            EXPECT_EQ(as<StringElement>(row.n).sources[0].id, row.first_token);
+            EXPECT_EQ(element<StringElement>(row.n).sources[0].id, row.first_token);
         else
-            EXPECT_EQ(as<MovingImageElement>(row.n).y.source.id, row.first_token);
+            EXPECT_EQ(element<MovingImageElement>(row.n).y.source.id, row.first_token);
     }
 }
 
@@ -94,22 +61,21 @@ TEST_F(EngineDisplayRecords, ReadoutsAreGreenArialInTheirBoxes) {
     };
     for (Box box : {Box{1, 40, 19}, Box{2, 40, 19}, Box{11, 40, 20}, Box{12, 40, 20}}) {
         SCOPED_TRACE("element " + std::to_string(box.n));
-        const StringElement& r = as<StringElement>(box.n);
-        EXPECT_EQ(r.box_width, box.width);
-        EXPECT_EQ(r.box_height, box.height);
+        const StringElement& r = element<StringElement>(box.n);
         EXPECT_EQ(r.sources[1].id, 0x14F);
         EXPECT_EQ(r.sources[2].id, 0);
         for (VarCallback* callback : r.var_callbacks) EXPECT_EQ(callback, nullptr);
         EXPECT_NE(r.string_callback, nullptr);
-        EXPECT_EQ(r.text, nullptr);
-        EXPECT_EQ(r.text_colour, RGB(0, 255, 0));
-        EXPECT_EQ(r.background_colour, RGB(0, 0, 0));
-        EXPECT_EQ(r.highlight_colour, RGB(255, 255, 255));
-        EXPECT_EQ(std::string(r.font_face, sizeof r.font_face), std::string("Arial").append(27, '\0'));
-        EXPECT_EQ(r.font_weight, 400);
-        EXPECT_EQ(r.character_set, 1);
-        EXPECT_EQ(r.text_format, 0x25u);
-        EXPECT_EQ(r.character_count, 4);
+        expect_text_style(r, {.box_width = box.width,
+                              .box_height = box.height,
+                              .text_colour = RGB(0, 255, 0),
+                              .background_colour = RGB(0, 0, 0),
+                              .highlight_colour = RGB(255, 255, 255),
+                              .font_face = "Arial",
+                              .font_weight = 400,
+                              .character_set = 1,
+                              .text_format = 0x25u,
+                              .character_count = 4});
     }
 }
 
@@ -121,7 +87,7 @@ TEST_F(EngineDisplayRecords, TapesMoveOnTheirYRangeOnly) {
     for (Range range : {Range{3, 25.0, 103.0}, Range{4, 25.0, 103.0}, Range{5, 12.0, 103.0}, Range{6, 12.0, 103.0},
                         Range{7, 163.0, 970.0}, Range{8, 163.0, 970.0}, Range{9, 0.74, 1.8}, Range{10, 0.74, 1.8}}) {
         SCOPED_TRACE("element " + std::to_string(range.n));
-        const MovingImageElement& tape = as<MovingImageElement>(range.n);
+        const MovingImageElement& tape = element<MovingImageElement>(range.n);
         EXPECT_EQ(tape.x.source.id, 0);
         EXPECT_EQ(tape.x.callback, nullptr);
         EXPECT_EQ(tape.x.minimum, 0.0);
@@ -132,28 +98,20 @@ TEST_F(EngineDisplayRecords, TapesMoveOnTheirYRangeOnly) {
     }
 }
 
-// A byte copy of a record, padding included, to compare with memcmp.
-template <class T>
-T copy_of(const T& record) {
-    T copy;
-    std::memcpy(static_cast<void*>(&copy), &record, sizeof copy);
-    return copy;
-}
-
 // Engine 2's element of a quantity is engine 1's with another position, a token
 // 0x23 further on and, for a readout, a text rule of its own (it writes another buffer).
 TEST_F(EngineDisplayRecords, EnginePairsDifferOnlyInPositionAndToken) {
     for (auto [engine2, engine1] : {std::pair{3, 4}, {5, 6}, {7, 8}, {9, 10}}) {
         SCOPED_TRACE("elements " + std::to_string(engine2) + ", " + std::to_string(engine1));
-        MovingImageElement two = copy_of(as<MovingImageElement>(engine2));
-        const MovingImageElement& one = as<MovingImageElement>(engine1);
+        MovingImageElement two = copy_of(element<MovingImageElement>(engine2));
+        const MovingImageElement& one = element<MovingImageElement>(engine1);
         EXPECT_EQ(two.y.source.id, one.y.source.id + 0x23);
         two.header.x = one.header.x;
         two.y.source.id = one.y.source.id;
         EXPECT_EQ(std::memcmp(&two, &one, sizeof two), 0);
     }
-    StringElement two = copy_of(as<StringElement>(12));
-    const StringElement& one = as<StringElement>(11);
+    StringElement two = copy_of(element<StringElement>(12));
+    const StringElement& one = element<StringElement>(11);
     EXPECT_EQ(two.sources[0].id, one.sources[0].id + 0x23);
     EXPECT_NE(two.string_callback, one.string_callback);
     two.header.x = one.header.x;

@@ -4,8 +4,11 @@
 
 #include "core/host_service_table.h"
 #include "core/panel.h"
+#include "gauge_records.h"
 
 namespace {
+
+using namespace gauge_test;
 
 class GuidancePanelMouseList : public ::testing::Test {
 protected:
@@ -21,21 +24,7 @@ protected:
 
 constexpr uint32_t kClick = 0x20000000, kHeld = 0x20200000;
 
-struct Row {
-    int32_t kind, x, y, width, height, cursor, help_id;
-    uint32_t flags;
-};
-
-constexpr Row parent(int32_t x, int32_t y, int32_t w, int32_t h, int32_t help) {
-    return {kMouseParent, x, y, w, h, -1, help, 0};
-}
-constexpr Row child(int32_t x, int32_t y, int32_t w, int32_t h, int32_t cursor, uint32_t flags) {
-    return {kMouseChild, x, y, w, h, cursor, 0, flags};
-}
-constexpr Row end_of_parent = {kMouseEndOfParent, 0, 0, 0, 0, -1, 0, 0};
-constexpr Row end_of_list = {kMouseEndOfList, 0, 0, 0, 0, -1, 0, 0};
-
-const Row kRows[] = {
+const MouseRow kRows[] = {
     parent(0, 0, 0, 0, 0xA402),
     parent(50, 71, 66, 32, 0xA1E0), child(0, 0, 33, 32, 2, kHeld), child(33, 0, 33, 32, 1, kHeld), end_of_parent,
     parent(140, 53, 23, 25, 0xA403), child(0, 0, 23, 25, 5, kClick), end_of_parent,
@@ -57,24 +46,7 @@ const Row kRows[] = {
 };
 constexpr int kRowCount = sizeof kRows / sizeof kRows[0];
 
-TEST_F(GuidancePanelMouseList, Records) {
-    for (int i = 0; i < kRowCount; ++i) {
-        const MouseRect& r = list_[i];
-        const Row& e = kRows[i];
-        SCOPED_TRACE(::testing::Message() << "record " << i);
-        EXPECT_EQ(r.kind, e.kind);
-        EXPECT_EQ(r.x, e.x);
-        EXPECT_EQ(r.y, e.y);
-        EXPECT_EQ(r.width, e.width);
-        EXPECT_EQ(r.height, e.height);
-        EXPECT_EQ(r.cursor, e.cursor);
-        EXPECT_EQ(r.help_id, e.help_id);
-        EXPECT_EQ(r.flags, e.flags);
-        EXPECT_EQ(r.event_id, 0);
-        EXPECT_EQ(r.handler != nullptr, e.kind == kMouseChild);
-        EXPECT_EQ(r.extra_data, 0u);
-    }
-}
+TEST_F(GuidancePanelMouseList, Records) { expect_mouse_list(list_, kRows); }
 
 // Fifteen groups inside the face, none overlapping another.
 TEST_F(GuidancePanelMouseList, GroupsLieInsideTheFaceApart) {

@@ -3,44 +3,23 @@
 // and the order of its eleven module variables as the host is handed them.
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "core/panel.h"
+#include "gauge_records.h"
 
 namespace {
 
-class GuidancePanelRecords : public ::testing::Test {
+using namespace gauge_test;
+
+class GuidancePanelRecords : public GaugeRecords {
 protected:
-    void SetUp() override { gauge_ = &panel_.add(KORVAP_MODULE); }
+    GuidancePanelRecords() : GaugeRecords(KORVAP_MODULE) {}
 
-    const GaugeHeader& header() const { return gauge_->header(); }
-    StaticImageElement& face() const { return *reinterpret_cast<StaticImageElement*>(*header().element_list); }
-    // 1-based, as the panel's element table counts.
-    template <class T>
-    T& element(int n) const { return *reinterpret_cast<T*>(face().header.next_list[n - 1]); }
-
-    panel::Panel panel_;
-    panel::Gauge* gauge_ = nullptr;
+    StaticImageElement& face() const { return root(); }
 };
 
 TEST_F(GuidancePanelRecords, HeaderAndFace) {
-    EXPECT_EQ(header().version, 0x262);
-    EXPECT_STREQ(header().name, "KORVAP");
-    EXPECT_EQ(header().default_size_mm, 370);
-    EXPECT_EQ(header().reserved, 0);
-    for (int32_t word : header().further) EXPECT_EQ(word, 0);
-
-    const ElementHeader& root = face().header;
-    EXPECT_EQ(root.kind, kStaticImage);
-    EXPECT_EQ(root.resource_id, 1000);
-    EXPECT_EQ(root.x, 0);
-    EXPECT_EQ(root.y, 0);
-    EXPECT_EQ(root.image_flags, 5u);
-    EXPECT_EQ(root.failures, nullptr);
-    EXPECT_EQ(root.gauge, &header());
-    EXPECT_EQ(face().loaded_image, nullptr);
-    for (int n = 1; n <= 17; ++n) EXPECT_NE(root.next_list[n - 1], nullptr) << n;
-    EXPECT_EQ(root.next_list[17], nullptr);
+    expect_gauge_header(header(), "KORVAP", 370);
+    expect_root(face(), header(), 1000, 5u, 17);
 }
 
 // The seventeen elements in drawing order: kind, bitmap, position, variables,
@@ -71,28 +50,13 @@ TEST_F(GuidancePanelRecords, ElementTable) {
         {kMovingImage, 3020, 404, 77, 1, 0, true, 7},    // ALT knob
     };
     const FailureRecord* failures = element<ElementHeader>(1).failures;
-    ASSERT_NE(failures, nullptr);
-    const FailureRecord expected_failures[] = {{2, 3, 0}, {1, 3, 0}, {0, 0, 0}};
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(failures[i].key, expected_failures[i].key) << i;
-        EXPECT_EQ(failures[i].action, expected_failures[i].action) << i;
-        EXPECT_EQ(failures[i].reserved, 0u) << i;
-    }
+    expect_failure_list(failures, {{2, 3, 0}, {1, 3, 0}});
     for (int n = 1; n <= 17; ++n) {
         const Row& e = rows[n - 1];
         const ElementHeader& h = element<ElementHeader>(n);
         SCOPED_TRACE(::testing::Message() << "element " << n);
-        EXPECT_EQ(h.kind, e.kind);
-        EXPECT_EQ(h.resource_id, e.resource_id);
-        EXPECT_EQ(h.x, e.x);
-        EXPECT_EQ(h.y, e.y);
-        EXPECT_EQ(h.image_flags, e.flags);
-        EXPECT_EQ(h.special_flags, 0u);
-        EXPECT_EQ(h.reserved, 0);
-        EXPECT_EQ(h.gauge, &header());
+        expect_element_header(h, header(), e.kind, e.resource_id, e.x, e.y, e.flags);
         EXPECT_EQ(h.failures, failures);
-        EXPECT_EQ(h.next_list, nullptr);
-        EXPECT_EQ(h.host_link, nullptr);
         if (e.kind == kString) {
             const auto& s = element<StringElement>(n);
             EXPECT_EQ(s.sources[0].id, e.first_var);
@@ -108,17 +72,7 @@ TEST_F(GuidancePanelRecords, ElementTable) {
             EXPECT_EQ(icon.offset, 0.0);
             EXPECT_EQ(icon.image_count, 2);
         } else {
-            const auto& knob = element<MovingImageElement>(n);
-            EXPECT_EQ(knob.x.source.id, 1);
-            EXPECT_NE(knob.x.callback, nullptr);
-            EXPECT_EQ(knob.x.minimum, 0.0);
-            EXPECT_EQ(knob.x.maximum, 11.0);
-            EXPECT_EQ(knob.y.source.id, 0);
-            ASSERT_NE(knob.y.callback, nullptr);
-            EXPECT_EQ(knob.y.minimum, 0.0);
-            EXPECT_EQ(knob.y.maximum, 0.0);
-            ModuleVar unused = {};
-            EXPECT_EQ(knob.y.callback(&unused), 1.0);
+            expect_knob_axes(element<MovingImageElement>(n));
         }
     }
     // each knob shows its own counter
@@ -145,18 +99,16 @@ TEST_F(GuidancePanelRecords, Windows) {
     for (const Row& e : rows) {
         const StringElement& w = element<StringElement>(e.n);
         SCOPED_TRACE(::testing::Message() << "element " << e.n);
-        EXPECT_EQ(w.text, nullptr);
-        EXPECT_EQ(w.box_width, e.width);
-        EXPECT_EQ(w.box_height, 26);
-        EXPECT_EQ(w.text_colour, RGB(255, 169, 67));
-        EXPECT_EQ(w.background_colour, RGB(0, 0, 0));
-        EXPECT_EQ(w.highlight_colour, e.highlight);
-        EXPECT_STREQ(w.font_face, "Courier New");
-        for (size_t i = std::strlen(w.font_face); i < sizeof w.font_face; ++i) EXPECT_EQ(w.font_face[i], 0) << i;
-        EXPECT_EQ(w.font_weight, 700);
-        EXPECT_EQ(w.character_set, 1);
-        EXPECT_EQ(w.text_format, 0x25u);
-        EXPECT_EQ(w.character_count, e.characters);
+        expect_text_style(w, {.box_width = e.width,
+                              .box_height = 26,
+                              .text_colour = RGB(255, 169, 67),
+                              .background_colour = RGB(0, 0, 0),
+                              .highlight_colour = e.highlight,
+                              .font_face = "Courier New",
+                              .font_weight = 700,
+                              .character_set = 1,
+                              .text_format = 0x25u,
+                              .character_count = e.characters});
         EXPECT_EQ(w.var_callbacks[2], nullptr);
         if (e.n != 11) {
             EXPECT_EQ(w.var_callbacks[0], nullptr);

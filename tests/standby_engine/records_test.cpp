@@ -7,46 +7,25 @@
 #include <string>
 
 #include "core/panel.h"
+#include "gauge_records.h"
 
 namespace {
 
-class StandbyEngineRecords : public ::testing::Test {
+using namespace gauge_test;
+
+class StandbyEngineRecords : public GaugeRecords {
 protected:
-    static void SetUpTestSuite() {
-        panel_ = new panel::Panel;
-        header_ = const_cast<GaugeHeader*>(&panel_->add(LUMO_MODULE).header());
-    }
-    static void TearDownTestSuite() { delete panel_; }
+    StandbyEngineRecords() : GaugeRecords(LUMO_MODULE) {}
 
-    static StaticImageElement& root() { return *reinterpret_cast<StaticImageElement*>(*header_->element_list); }
-    static StringElement& readout(int n) { return *reinterpret_cast<StringElement*>(root().header.next_list[n - 1]); }
-
-    static panel::Panel* panel_;
-    static GaugeHeader* header_;
+    StringElement& readout(int n) const { return element<StringElement>(n); }
 };
 
-panel::Panel* StandbyEngineRecords::panel_ = nullptr;
-GaugeHeader* StandbyEngineRecords::header_ = nullptr;
-
 TEST_F(StandbyEngineRecords, HeaderNamesTheGaugeAndItsSize) {
-    EXPECT_EQ(header_->version, 0x262);
-    EXPECT_STREQ(header_->name, "KORV_LUMO_MIRDOLA");
-    EXPECT_EQ(header_->default_size_mm, 162);
-    EXPECT_EQ(header_->reserved, 0);
-    for (int32_t word : header_->further) EXPECT_EQ(word, 0);
+    expect_gauge_header(header(), "KORV_LUMO_MIRDOLA", 162);
 }
 
 TEST_F(StandbyEngineRecords, RootIsTheTransparentBackgroundWithEightReadouts) {
-    const ElementHeader& background = root().header;
-    EXPECT_EQ(background.kind, kStaticImage);
-    EXPECT_EQ(background.resource_id, 100);
-    EXPECT_EQ(background.x, 0);
-    EXPECT_EQ(background.y, 0);
-    EXPECT_EQ(background.image_flags, 1u);
-    EXPECT_EQ(background.failures, nullptr);
-    EXPECT_EQ(background.gauge, header_);
-    for (int n = 1; n <= 8; ++n) EXPECT_NE(background.next_list[n - 1], nullptr) << n;
-    EXPECT_EQ(background.next_list[8], nullptr);
+    expect_root(root(), header(), 100, 1u, 8);
 }
 
 struct Row {
@@ -64,41 +43,28 @@ TEST_F(StandbyEngineRecords, ReadoutsAreAmberSegmentDigitsInTheirBoxes) {
     for (const Row& row : kReadouts) {
         SCOPED_TRACE("readout " + std::to_string(row.n));
         const StringElement& r = readout(row.n);
-        EXPECT_EQ(r.header.kind, kString);
-        EXPECT_EQ(r.header.resource_id, -1);
-        EXPECT_EQ(r.header.x, row.x);
-        EXPECT_EQ(r.header.y, row.y);
-        EXPECT_EQ(r.header.gauge, header_);
-        EXPECT_EQ(r.header.next_list, nullptr);
-        EXPECT_EQ(r.header.image_flags, 6u);
-        EXPECT_EQ(r.box_width, row.box_width);
-        EXPECT_EQ(r.box_height, row.box_height);
-        EXPECT_EQ(r.character_count, row.character_count);
+        expect_element_header(r.header, header(), kString, -1, row.x, row.y, 6u);
         EXPECT_EQ(r.sources[0].id, row.token);
         EXPECT_EQ(r.sources[1].id, 0x14F);
         EXPECT_EQ(r.sources[2].id, 0);
         for (VarCallback* callback : r.var_callbacks) EXPECT_EQ(callback, nullptr);
-        EXPECT_EQ(r.text, nullptr);
-        EXPECT_EQ(r.text_colour, RGB(255, 183, 0));
-        EXPECT_EQ(r.background_colour, RGB(0, 0, 0));
-        EXPECT_EQ(r.highlight_colour, RGB(255, 255, 255));
-        EXPECT_EQ(std::string(r.font_face, sizeof r.font_face), std::string("ZovaviZerizad").append(19, '\0'));
-        EXPECT_EQ(r.font_weight, 400);
-        EXPECT_EQ(r.character_set, 1);
-        EXPECT_EQ(r.text_format, 0x25u);
+        expect_text_style(r, {.box_width = row.box_width,
+                              .box_height = row.box_height,
+                              .text_colour = RGB(255, 183, 0),
+                              .background_colour = RGB(0, 0, 0),
+                              .highlight_colour = RGB(255, 255, 255),
+                              .font_face = "ZovaviZerizad",
+                              .font_weight = 400,
+                              .character_set = 1,
+                              .text_format = 0x25u,
+                              .character_count = row.character_count});
     }
 }
 
 TEST_F(StandbyEngineRecords, AllEightShareOneFailureListOfKeyOneActionThree) {
     const FailureRecord* shared = readout(1).header.failures;
-    ASSERT_NE(shared, nullptr);
+    expect_failure_list(shared, {{1, 3, 0}});
     for (int n = 2; n <= 8; ++n) EXPECT_EQ(readout(n).header.failures, shared) << n;
-    EXPECT_EQ(shared[0].key, 1);
-    EXPECT_EQ(shared[0].action, 3);
-    EXPECT_EQ(shared[0].reserved, 0u);
-    EXPECT_EQ(shared[1].key, 0);
-    EXPECT_EQ(shared[1].action, 0);
-    EXPECT_EQ(shared[1].reserved, 0u);
 }
 
 TEST_F(StandbyEngineRecords, EachReadoutHasATextRuleOfItsOwn) {
@@ -106,13 +72,6 @@ TEST_F(StandbyEngineRecords, EachReadoutHasATextRuleOfItsOwn) {
     for (int n = 1; n <= 8; ++n) rules.insert(readout(n).string_callback);
     EXPECT_EQ(rules.size(), 8u);
     EXPECT_EQ(rules.count(nullptr), 0u);
-}
-
-// A byte copy of a record, padding included, to compare with memcmp.
-StringElement copy_of(const StringElement& record) {
-    StringElement copy;
-    std::memcpy(static_cast<void*>(&copy), &record, sizeof copy);
-    return copy;
 }
 
 TEST_F(StandbyEngineRecords, EnginePairsDifferOnlyInXTokenAndTextRule) {
