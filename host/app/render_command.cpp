@@ -49,7 +49,10 @@ options:
   --window N         panel: draw [WindowN] instead of [Window00]
 
 Texts use the host's font rules in fonts.conf beside panelhost.
-exit status: 0 written, 1 a module, panel file or the picture failed, 2 bad arguments.
+A gauge of the panel whose module cannot be found or loaded is left out, with
+one warning naming its line; the others are drawn.
+exit status: 0 written, 1 a module, panel file or the picture failed, or a
+gauge was left out (the picture is written without it), 2 bad arguments.
 )";
 
 struct Options {
@@ -134,6 +137,7 @@ int parse_options(int argc, char** argv, Options& options) {
 struct Picture {
     std::unique_ptr<render::PanelPainter> painter;
     Size size;
+    bool gauges_left_out = false; // a panel gauge that could not be loaded
 };
 
 Picture place_module(const Options& options, Panel& panel, render::FontLibrary& fonts) {
@@ -145,7 +149,9 @@ Picture place_module(const Options& options, Panel& panel, render::FontLibrary& 
 
 Picture place_panel(const Options& options, Panel& panel, render::FontLibrary& fonts) {
     live::PanelLayout layout = live::load_panel_layout(panel, options.input, options.modules, options.window);
-    Picture picture{std::make_unique<render::PanelPainter>(fonts, layout.background), layout.size};
+    for (const std::string& warning : layout.warnings) std::fprintf(stderr, "%s\n", warning.c_str());
+    Picture picture{std::make_unique<render::PanelPainter>(fonts, layout.background), layout.size,
+                    !layout.warnings.empty()};
     for (const live::PlacedGauge& g : layout.gauges) picture.painter->add(*g.gauge, g.x, g.y);
     return picture;
 }
@@ -173,7 +179,7 @@ int render_picture(const Options& options) {
     if (options.updates == 0) picture.painter->paint(*canvas, lighting);
     canvas->write_png(options.output);
     std::printf("wrote %s (%d x %d)\n", options.output.c_str(), picture.size.width, picture.size.height);
-    return 0;
+    return picture.gauges_left_out ? 1 : 0;
 }
 
 int run(int argc, char** argv) {

@@ -20,12 +20,17 @@ PanelLayout load_panel_layout(panel::Panel& panel, const std::string& panel_path
 
     PanelLayout layout{.path = panel_path, .gauges = {}, .size = window->size, .background = window->background};
     for (const panel_file::GaugePlacement& g : window->gauges) {
-        std::string module = panel_file::find_module(gauges_dir, file, g);
         panel::Gauge* gauge = nullptr;
         try {
-            gauge = &panel.load(module, {g.width, g.height}, g.gauge);
+            std::string module = panel_file::find_module(gauges_dir, file, g); // names the line itself
+            try {
+                gauge = &panel.load(module, {g.width, g.height}, g.gauge);
+            } catch (const panel::HostError& e) {
+                throw panel::HostError(panel_path + ":" + std::to_string(g.line) + ": " + e.what());
+            }
         } catch (const panel::HostError& e) {
-            throw panel::HostError(panel_path + ":" + std::to_string(g.line) + ": " + e.what());
+            layout.warnings.push_back(e.what());
+            continue;
         }
         layout.gauges.push_back({gauge, g.x, g.y});
         if (window->size.width == 0) {
