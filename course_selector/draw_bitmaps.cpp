@@ -5,6 +5,7 @@
 
 #include "bitmap_tool.h"
 #include "drawing.h"
+#include "knob_strip.h"
 
 namespace {
 
@@ -13,9 +14,6 @@ constexpr Colour kFrameLeft{129, 129, 115};
 constexpr Colour kFrameRight{99, 99, 94};
 constexpr Colour kFrameBottom{74, 74, 70};
 constexpr Colour kWindowFace{19, 4, 6};
-
-constexpr int kKnobSize = 33;
-constexpr int kKnobFrames = 12;
 
 // Fills `text` so that its ink covers exactly the pixels x0..x1, y0..y1, in
 // solid white: the labels must stay clear of their neighbours.
@@ -97,30 +95,16 @@ void knob(cairo_t* cr, double cx, double cy, int turns) {
     cairo_set_source(cr, cap);
     cairo_fill(cr);
     cairo_pattern_destroy(cap);
-
-    const double a = turns * M_PI / 6;
-    const double dx = std::sin(a), dy = -std::cos(a);
-    cairo_move_to(cr, cx + 3.5 * dx, cy + 3.5 * dy);
-    cairo_line_to(cr, cx + 14.0 * dx, cy + 14.0 * dy);
-    cairo_set_line_width(cr, 3.0);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    set_colour(cr, kWhite);
-    cairo_stroke(cr);
     cairo_restore(cr);
+    knob_pointer(cr, cx, cy, turns, 3.5, 14.0, 3.0);
 }
 
-cairo_t* knob_strip() {
-    cairo_t* cr = new_canvas(kKnobSize * kKnobFrames, kKnobSize, kBlack);
-    for (int k = 0; k < kKnobFrames; ++k) knob(cr, kKnobSize * k + kKnobSize / 2.0, kKnobSize / 2.0, k);
-    return cr;
-}
-
-cairo_t* knob_mask() { return new_canvas(kKnobSize, kKnobSize, kMaskGrey); }
+cairo_t* knob_strip() { return new_knob_strip(knob); }
 
 constexpr BitmapArt kArt[] = {
     {1000, course_face},
     {3020, knob_strip},
-    {3023, knob_mask},
+    {3023, new_knob_mask},
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "bitmap_tool.h"
 #include "drawing.h"
+#include "knob_strip.h"
 
 namespace {
 
@@ -25,7 +26,6 @@ constexpr Colour kKnobFace{150, 150, 150};
 
 constexpr int kLightWidth = 23, kLightHeight = 25;
 constexpr int kSelectWidth = 43, kSelectHeight = 17;
-constexpr int kKnobSize = 33, kKnobFrames = 12;
 
 // A 1-pixel outline just inside the box x, y, w, h.
 void outline(cairo_t* cr, int x, int y, int w, int h, Colour c) {
@@ -138,7 +138,7 @@ void sel_button(cairo_t* cr) {
 void ias_group(cairo_t* cr) {
     window_surround(cr, 60, 16, 49, 26, "IAS/M");
     select_button_at(cr, 61, 47, false);
-    const double cx = 66 + kKnobSize / 2.0, cy = 72 + kKnobSize / 2.0;
+    const double cx = 66 + kKnobFrameSize / 2.0, cy = 72 + kKnobFrameSize / 2.0;
     draw_label(cr, "NORMAL", cx, 65, 5.5, kWhite, 1);
     dial_tick(cr, cx, cy, 0, 16.5, 19);
     dial_tick(cr, cx, cy, 60, 16.5, 20.5);
@@ -160,7 +160,7 @@ void engage_group(cairo_t* cr) {
 void hdg_group(cairo_t* cr) {
     window_surround(cr, 230, 17, 49, 26, "HDG");
     select_button_at(cr, 237, 47, false);
-    const double cx = 241 + kKnobSize / 2.0, cy = 76 + kKnobSize / 2.0;
+    const double cx = 241 + kKnobFrameSize / 2.0, cy = 76 + kKnobFrameSize / 2.0;
     draw_label(cr, "NORMAL", cx, 67, 5.5, kWhite, 1);
     dial_tick(cr, cx, cy, 0, 16.5, 19);
     dial_tick(cr, cx, cy, 55, 16.5, 20.5);
@@ -171,7 +171,7 @@ void hdg_group(cairo_t* cr) {
 
 void alt_group(cairo_t* cr) {
     window_surround(cr, 390, 18, 61, 26, "ALT");
-    const double cx = 404 + kKnobSize / 2.0, cy = 77 + kKnobSize / 2.0;
+    const double cx = 404 + kKnobFrameSize / 2.0, cy = 77 + kKnobFrameSize / 2.0;
     dial_tick(cr, cx, cy, 0, 15.5, 19);
     cairo_save(cr);
     set_colour(cr, kWhite);
@@ -258,21 +258,10 @@ void knob_frame(cairo_t* cr, double cx, double cy, int k) {
     cairo_fill(cr);
     cairo_pattern_destroy(face);
     cairo_restore(cr);
-    const double a = k * M_PI / 6;
-    cairo_save(cr);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    line(cr, cx + 2 * std::sin(a), cy - 2 * std::cos(a), cx + 13.5 * std::sin(a), cy - 13.5 * std::cos(a), 2.5,
-         kWhite);
-    cairo_restore(cr);
+    knob_pointer(cr, cx, cy, k, 2, 13.5, 2.5);
 }
 
-cairo_t* knob_strip() {
-    cairo_t* cr = new_canvas(kKnobSize * kKnobFrames, kKnobSize, kBlack);
-    for (int k = 0; k < kKnobFrames; ++k) knob_frame(cr, kKnobSize * k + kKnobSize / 2.0, kKnobSize / 2.0, k);
-    return cr;
-}
-
-cairo_t* knob_mask() { return new_canvas(kKnobSize, kKnobSize, kMaskGrey); }
+cairo_t* knob_strip() { return new_knob_strip(knob_frame); }
 
 constexpr BitmapArt kArt[] = {
     {1000, panel_face},
@@ -286,7 +275,7 @@ constexpr BitmapArt kArt[] = {
     {2900, light<kAp, false>}, {2903, light<kAp, true>},
     {3000, select_button<false>}, {3003, select_button<true>},
     {3020, knob_strip},
-    {3023, knob_mask},
+    {3023, new_knob_mask},
 };
 
 } // namespace
