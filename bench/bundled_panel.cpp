@@ -1,0 +1,50 @@
+#include "bundled_panel.h"
+
+#include "core/display_size.h"
+#include "core/host_error.h"
+
+namespace bench {
+namespace {
+
+live::PanelLayout scaled(live::PanelLayout layout, int32_t scale) {
+    for (live::PlacedGauge& placed : layout.gauges) {
+        panel::Size size = placed.gauge->display_size();
+        placed.gauge->set_display_size({size.width * scale, size.height * scale});
+        placed.x *= scale;
+        placed.y *= scale;
+    }
+    layout.size = {layout.size.width * scale, layout.size.height * scale};
+    return layout;
+}
+
+} // namespace
+
+BundledPanel::BundledPanel(const std::string& panel_file, const std::string& gauges_dir, int32_t scale,
+                           const std::string& font_rules, std::ostream& warnings)
+    : scale_(scale), fonts_(font_rules, warnings),
+      layout_(scaled(live::load_panel_layout(panel_, panel_file, gauges_dir), scale)),
+      painter_(fonts_, layout_.background), canvas_(layout_.size) {
+    for (const live::PlacedGauge& placed : layout_.gauges) painter_.add(*placed.gauge, placed.x, placed.y);
+}
+
+panel::Gauge& BundledPanel::gauge(std::string_view name) const {
+    for (const live::PlacedGauge& placed : layout_.gauges)
+        if (name == placed.gauge->name()) return *placed.gauge;
+    throw panel::HostError("the bundled panel has no gauge \"" + std::string(name) + "\"");
+}
+
+void BundledPanel::frame(render::Lighting lighting) {
+    panel_.cycle();
+    painter_.paint(canvas_, lighting);
+}
+
+void BundledPanel::click(panel::Gauge& gauge, int32_t art_x, int32_t art_y) {
+    panel::Size art = gauge.background_size(), shown = gauge.display_size();
+    // The middle of the displayed pixels that show this art pixel.
+    int32_t x = panel::scale_coordinate(2 * art_x + 1, shown.width, 2 * art.width);
+    int32_t y = panel::scale_coordinate(2 * art_y + 1, shown.height, 2 * art.height);
+    gauge.press(x, y);
+    gauge.release();
+}
+
+} // namespace bench

@@ -1,0 +1,304 @@
+// The bundled panel's frame against the physical floor. Measured side by side:
+//   busy frame   the busy inputs (busy_inputs.h), every gauge's update cycle
+//                and the panel painted, at 1x, 2x and 4x display size
+//   idle frame   the same with nothing changing
+//   floor        a memcpy of the panel's framebuffer bytes, at each size
+//   update       the busy inputs and every gauge's update cycle, no painting
+//   inputs       the busy inputs alone
+// After the table: the cost per displayed pixel at each size, the allocations
+// of a steady-state frame, each module's size outside its bitmaps, and last
+// the ratio busy frame / floor at 1x.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "allocation_counter.h"
+#include "bundled_panel.h"
+#include "busy_inputs.h"
+#include "core/host_error.h"
+#include "module_sizes.h"
+
+namespace {
+
+const char* const help = R"(usage: frame_bench [options] [benchmark options]
+
+Benchmarks of the bundled panel's frame (five gauges, one update cycle and one
+paint of every gauge) in a busy frame, where every text, tape, lever, light and
+knob changes, and in an idle frame, against a memcpy of the panel's
+framebuffer; the gauges' update cost alone; the busy frame at 1x, 2x and 4x
+display size. Then the cost per displayed pixel, heap allocations per
+steady-state frame, the modules' sizes outside their bitmaps, and on the last
+line "frame/floor: X", the busy frame at 1x over the floor at 1x.
+
+options:
+  --panel FILE             the panel file (default: the bundled panels/panel.cfg)
+  --modules DIR            the native gauges folder (default: this build's dist)
+  --windows-modules DIR    the Windows modules to size (default: build/windows/dist;
+                           left out when the folder is missing)
+  --help                   this text, then Google Benchmark's options
+)";
+
+struct Options {
+    std::string panel = BUNDLED_PANEL;
+    std::string modules = GAUGES_DIR;
+    std::string windows_modules = WINDOWS_GAUGES_DIR;
+};
+
+constexpr int32_t kScales[] = {1, 2, 4};
+constexpr int kWarmFrames = 3;
+
+Options options;
+std::ostringstream font_warnings;
+
+// One panel at a time: each benchmark asks for the scale it runs at. Released
+// by main, before the host's own statics go at exit.
+std::unique_ptr<bench::BundledPanel> current_panel;
+std::unique_ptr<bench::BusyInputs> current_inputs;
+
+bench::BundledPanel& bundled_panel(int32_t scale) {
+    if (!current_panel || current_panel->scale() != scale) {
+        current_inputs.reset();
+        current_panel.reset();
+        current_panel = std::make_unique<bench::BundledPanel>(options.panel, options.modules, scale, FONT_RULES,
+                                                              font_warnings);
+    }
+    return *current_panel;
+}
+
+void release_panel() {
+    current_inputs.reset();
+    current_panel.reset();
+}
+
+// A panel after a few busy frames: every image scaled and every glyph made.
+bench::BundledPanel& warm_panel(int32_t scale, bench::BusyInputs*& inputs) {
+    bench::BundledPanel& panel = bundled_panel(scale);
+    current_inputs = std::make_unique<bench::BusyInputs>(panel);
+    for (int i = 0; i < kWarmFrames; ++i) {
+        current_inputs->step();
+        panel.frame();
+    }
+    inputs = current_inputs.get();
+    return panel;
+}
+
+size_t framebuffer_bytes(bench::BundledPanel& panel) {
+    return static_cast<size_t>(panel.canvas().stride()) * panel.canvas().size().height * sizeof(uint32_t);
+}
+
+void busy_frame(benchmark::State& state, int32_t scale) {
+    bench::BusyInputs* inputs = nullptr;
+    bench::BundledPanel& panel = warm_panel(scale, inputs);
+    for (auto _ : state) {
+        inputs->step();
+        panel.frame();
+    }
+    panel::Size size = panel.canvas().size();
+    state.counters["pixels"] = static_cast<double>(size.width) * size.height;
+}
+
+void idle_frame(benchmark::State& state) {
+    bench::BusyInputs* inputs = nullptr;
+    bench::BundledPanel& panel = warm_panel(1, inputs);
+    panel.frame(); // the last changes painted: from here on nothing changes
+    for (auto _ : state) panel.frame();
+}
+
+void floor_copy(benchmark::State& state, int32_t scale) {
+    size_t bytes = framebuffer_bytes(bundled_panel(scale));
+    std::vector<unsigned char> from(bytes, 1), to(bytes, 0);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), bytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+}
+
+void gauge_update(benchmark::State& state) {
+    bench::BusyInputs* inputs = nullptr;
+    bench::BundledPanel& panel = warm_panel(1, inputs);
+    for (auto _ : state) {
+        inputs->step();
+        panel.panel().cycle();
+    }
+}
+
+void busy_inputs(benchmark::State& state) {
+    bench::BusyInputs* inputs = nullptr;
+    warm_panel(1, inputs);
+    for (auto _ : state) inputs->step();
+}
+
+// Shows the runs as --benchmark_format and --benchmark_color ask, and keeps
+// each benchmark's time per iteration in seconds: the median of its
+// repetitions when there are several, else its run.
+class KeepingReporter : public benchmark::BenchmarkReporter {
+public:
+    bool ReportContext(const Context& context) override { return shown_->ReportContext(context); }
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.error_occurred || run.iterations <= 0) continue;
+            bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type == Run::RT_Iteration || median) {
+                std::string name = run.run_name.str();
+                if (median || !medians_.count(name))
+                    seconds_[name] = run.real_accumulated_time / static_cast<double>(run.iterations);
+                if (median) medians_.insert(name);
+            }
+        }
+        shown_->ReportRuns(runs);
+    }
+    void Finalize() override { shown_->Finalize(); }
+
+    const double* find(const std::string& name) const {
+        auto found = seconds_.find(name);
+        return found == seconds_.end() ? nullptr : &found->second;
+    }
+
+private:
+    std::unique_ptr<benchmark::BenchmarkReporter> shown_{benchmark::CreateDefaultDisplayReporter()};
+    std::map<std::string, double> seconds_;
+    std::set<std::string> medians_;
+};
+
+std::string busy_name(int32_t scale) { return "busy_frame/" + std::to_string(scale) + "x"; }
+std::string floor_name(int32_t scale) { return "floor_memcpy/" + std::to_string(scale) + "x"; }
+
+struct Allocations {
+    long busy = 0, idle = 0;
+    static constexpr int kFrames = 200;
+};
+
+// Allocations of steady-state frames (update cycles and paint); the busy
+// inputs are set between them, outside the count.
+Allocations count_allocations() {
+    bench::BusyInputs* inputs = nullptr;
+    bench::BundledPanel& panel = warm_panel(1, inputs);
+    Allocations counted;
+    for (int i = 0; i < Allocations::kFrames; ++i) {
+        inputs->step();
+        counted.busy += bench::allocations_during([&] { panel.frame(); });
+    }
+    panel.frame();
+    counted.idle = bench::allocations_during([&] {
+        for (int i = 0; i < Allocations::kFrames; ++i) panel.frame();
+    });
+    return counted;
+}
+
+void print_growth(const KeepingReporter& reporter) {
+    std::printf("\nbusy frame by display size:\n");
+    std::printf("  %-6s %10s %12s %14s %12s %8s\n", "scale", "pixels", "busy (us)", "per pixel (ns)", "floor (us)",
+                "ratio");
+    for (int32_t scale : kScales) {
+        const double* busy = reporter.find(busy_name(scale));
+        const double* floor = reporter.find(floor_name(scale));
+        if (busy == nullptr) continue;
+        panel::Size size = bundled_panel(scale).canvas().size();
+        double pixels = static_cast<double>(size.width) * size.height;
+        std::printf("  %-6s %10.0f %12.1f %14.3f", (std::to_string(scale) + "x").c_str(), pixels, *busy * 1e6,
+                    *busy * 1e9 / pixels);
+        if (floor != nullptr) std::printf(" %12.1f %8.2f", *floor * 1e6, *busy / *floor);
+        std::printf("\n");
+    }
+}
+
+void print_module_sizes() {
+    static const char* const modules[] = {"KORVAP.gau", "vantor.gau", "lumo.dll", "KORVcrs.gau", "quadrant.gau"};
+    bool windows = std::filesystem::is_directory(options.windows_modules);
+    std::printf("\nmodule sizes outside their bitmaps, bytes (file - bitmaps):\n");
+    std::printf("  %-14s %28s %28s\n", "module", "native (GaugeBitmaps)", windows ? "windows (.rsrc)" : "");
+    for (const char* name : modules) {
+        auto native = bench::native_module_size(options.modules + "/" + name);
+        std::printf("  %-14s %8llu = %8llu - %8llu", name, static_cast<unsigned long long>(native.outside()),
+                    static_cast<unsigned long long>(native.file), static_cast<unsigned long long>(native.bitmaps));
+        if (windows) {
+            auto pe = bench::windows_module_size(options.windows_modules + "/" + name);
+            std::printf("   %8llu = %8llu - %8llu", static_cast<unsigned long long>(pe.outside()),
+                        static_cast<unsigned long long>(pe.file), static_cast<unsigned long long>(pe.bitmaps));
+        }
+        std::printf("\n");
+    }
+    if (!windows) std::printf("  (no Windows modules in %s)\n", options.windows_modules.c_str());
+}
+
+void print_help() {
+    std::fputs(help, stdout);
+    std::printf("\nGoogle Benchmark options:\n");
+    benchmark::PrintDefaultHelp();
+}
+
+// Our own options, after benchmark::Initialize has taken its own out of argv.
+// Returns 0, or the usage error's status.
+int parse_options(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        std::string* target = arg == "--panel"             ? &options.panel
+                              : arg == "--modules"         ? &options.modules
+                              : arg == "--windows-modules" ? &options.windows_modules
+                                                           : nullptr;
+        if (target == nullptr || i + 1 >= argc) {
+            std::fprintf(stderr, "frame_bench: %s %s (see --help)\n", arg.c_str(),
+                         target == nullptr ? "is not an option" : "needs a value");
+            return 2;
+        }
+        *target = argv[++i];
+    }
+    return 0;
+}
+
+void register_benchmarks() {
+    using benchmark::kMicrosecond;
+    for (int32_t scale : kScales) {
+        benchmark::RegisterBenchmark(busy_name(scale).c_str(), busy_frame, scale)->Unit(kMicrosecond);
+        benchmark::RegisterBenchmark(floor_name(scale).c_str(), floor_copy, scale)->Unit(kMicrosecond);
+    }
+    benchmark::RegisterBenchmark("idle_frame/1x", idle_frame)->Unit(kMicrosecond);
+    benchmark::RegisterBenchmark("gauge_update/1x", gauge_update)->Unit(kMicrosecond);
+    benchmark::RegisterBenchmark("busy_inputs", busy_inputs)->Unit(kMicrosecond);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            print_help();
+            return 0;
+        }
+    benchmark::Initialize(&argc, argv, print_help);
+    if (int status = parse_options(argc, argv)) return status;
+    try {
+        Allocations allocations = count_allocations();
+        register_benchmarks();
+        KeepingReporter reporter;
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        benchmark::Shutdown();
+
+        print_growth(reporter);
+        release_panel();
+        print_module_sizes();
+        std::printf("\nheap allocations per steady-state frame at 1x: busy %g, idle %g (%d frames each)\n",
+                    static_cast<double>(allocations.busy) / Allocations::kFrames,
+                    static_cast<double>(allocations.idle) / Allocations::kFrames, Allocations::kFrames);
+        const double* busy = reporter.find(busy_name(1));
+        const double* floor = reporter.find(floor_name(1));
+        if (busy != nullptr && floor != nullptr) std::printf("frame/floor: %.2f\n", *busy / *floor);
+        else std::printf("frame/floor: not measured (the filter left out %s or %s)\n", busy_name(1).c_str(),
+                         floor_name(1).c_str());
+        return allocations.busy == 0 && allocations.idle == 0 ? 0 : 1;
+    } catch (const panel::HostError& e) {
+        release_panel();
+        std::fprintf(stderr, "frame_bench: %s\n", e.what());
+        return 1;
+    }
+}

@@ -1,0 +1,74 @@
+#include "module_sizes.h"
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "core/host_error.h"
+#include "embedded_bitmaps.h"
+#include "platform/module_library.h"
+
+namespace bench {
+namespace {
+
+uint64_t file_size(const std::string& path) {
+    std::error_code error;
+    uint64_t size = std::filesystem::file_size(path, error);
+    if (error) throw panel::HostError(path + ": " + error.message());
+    return size;
+}
+
+std::vector<unsigned char> read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw panel::HostError(path + ": cannot be read");
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void need(const std::vector<unsigned char>& bytes, size_t end, const std::string& path) {
+    if (end > bytes.size()) throw panel::HostError(path + ": not a PE file (cut short)");
+}
+
+// A 2- or 4-byte field.
+uint32_t little_endian(const std::vector<unsigned char>& bytes, size_t at, size_t width, const std::string& path) {
+    need(bytes, at + width, path);
+    uint32_t value = 0;
+    for (size_t i = 0; i < width; ++i) value |= uint32_t{bytes[at + i]} << (8 * i);
+    return value;
+}
+
+} // namespace
+
+ModuleSize native_module_size(const std::string& path) {
+    ModuleSize size;
+    size.file = file_size(path);
+    std::string error;
+    auto library = platform::open_module_library(path, error);
+    if (!library) throw panel::HostError(path + ": " + error);
+    auto* entry = static_cast<const EmbeddedBitmap*>(library->resource_handle());
+    if (entry == nullptr) throw panel::HostError(path + ": no " GAUGE_BITMAP_TABLE_NAME " table");
+    for (; entry->data != nullptr; ++entry) size.bitmaps += entry->size;
+    return size;
+}
+
+ModuleSize windows_module_size(const std::string& path) {
+    std::vector<unsigned char> bytes = read_file(path);
+    ModuleSize size;
+    size.file = bytes.size();
+    // DOS header -> "PE\0\0" -> COFF header -> optional header -> section table.
+    uint32_t pe = little_endian(bytes, 0x3C, 4, path);
+    if (little_endian(bytes, pe, 4, path) != 0x00004550) throw panel::HostError(path + ": not a PE file");
+    uint32_t sections = little_endian(bytes, pe + 6, 2, path);
+    uint32_t optional_header = little_endian(bytes, pe + 20, 2, path);
+    size_t table = pe + 24 + optional_header;
+    constexpr size_t kSectionHeader = 40, kRawSize = 16;
+    for (uint32_t i = 0; i < sections; ++i) {
+        size_t header = table + i * kSectionHeader;
+        need(bytes, header + kSectionHeader, path);
+        if (std::memcmp(&bytes[header], ".rsrc\0\0\0", 8) == 0) size.bitmaps += little_endian(bytes, header + kRawSize, 4, path);
+    }
+    return size;
+}
+
+} // namespace bench
