@@ -31,6 +31,7 @@ public:
     render::Canvas& canvas() { return canvas_; }
     render::PanelPainter& painter() { return painter_; }
     const std::vector<live::PlacedGauge>& gauges() const { return layout_.gauges; }
+    render::Rgb background() const { return layout_.background; }
     // The gauge of that name; throws panel::HostError when the panel has none.
     panel::Gauge& gauge(std::string_view name) const;
 

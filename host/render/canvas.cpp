@@ -1,12 +1,16 @@
 #include "render/canvas.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "core/host_error.h"
 
 namespace render {
+namespace {
+std::atomic<uint64_t> canvases_made{0};
+} // namespace
 
-Canvas::Canvas(panel::Size size) : size_(size) {
+Canvas::Canvas(panel::Size size) : size_(size), identity_(++canvases_made) {
     if (size.width <= 0 || size.height <= 0 || size.width > kMaxCanvasSide || size.height > kMaxCanvasSide)
         throw panel::HostError("image size " + std::to_string(size.width) + " x " + std::to_string(size.height) +
                                " is not between 1 and " + std::to_string(kMaxCanvasSide) + " pixels a side");
@@ -20,7 +24,8 @@ Canvas::Canvas(panel::Size size) : size_(size) {
     stride_ = cairo_image_surface_get_stride(surface_.get()) / 4;
 }
 
-cairo_t* Canvas::context() const {
+cairo_t* Canvas::context() {
+    ++drawings_;
     cairo_surface_mark_dirty(surface_.get());
     return context_.get();
 }
@@ -36,11 +41,13 @@ const uint32_t* Canvas::row(int32_t y) const {
 }
 
 void Canvas::fill(Rgb colour) {
+    ++drawings_;
     cairo_surface_flush(surface_.get());
     for (int32_t y = 0; y < size_.height; ++y) std::fill_n(pixels_ + static_cast<ptrdiff_t>(y) * stride_, size_.width, opaque(colour));
 }
 
 PixelTarget Canvas::target(int32_t x, int32_t y, panel::Size size) {
+    ++drawings_;
     cairo_surface_flush(surface_.get());
     return {pixels_, stride_, size_, x, y, size};
 }

@@ -2,7 +2,8 @@
 // rows of premultiplied ARGB32, drawn on with Cairo, or written as PNG.
 //
 // Gauges are painted by writing the pixels directly (target()); context() and
-// surface() tell Cairo of those writes before handing the canvas to Cairo.
+// surface() tell Cairo of those writes before handing the canvas to Cairo:
+// context() to draw on it, surface() to read it (as a source, or a PNG).
 #pragma once
 
 #include <cairo.h>
@@ -34,8 +35,14 @@ public:
     explicit Canvas(panel::Size size);
 
     panel::Size size() const { return size_; }
-    cairo_t* context() const;
+    cairo_t* context();
     cairo_surface_t* surface() const;
+
+    // Unique to this canvas in the process, and a count of the times it was
+    // handed out for drawing (fill, target, context): a painter that finds both
+    // as it left them knows the canvas still holds what it painted last.
+    uint64_t identity() const { return identity_; }
+    uint64_t drawings() const { return drawings_; }
 
     void fill(Rgb colour);
     // The part a gauge at (x, y) of the given size paints.
@@ -56,6 +63,8 @@ private:
     std::unique_ptr<cairo_t, CairoContextRelease> context_;
     uint32_t* pixels_ = nullptr;
     int32_t stride_ = 0;
+    uint64_t identity_;
+    uint64_t drawings_ = 0;
 };
 
 } // namespace render

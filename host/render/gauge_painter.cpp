@@ -35,6 +35,10 @@ void sample_axis(const AxisScale& axis, int32_t first, int32_t window, double of
     }
 }
 
+std::string_view text_of(const std::array<char, panel::TextBuffer::kSize>& text) {
+    return {text.data(), strnlen(text.data(), text.size())};
+}
+
 } // namespace
 
 bool GaugePainter::up_to_date() const {
@@ -108,12 +112,29 @@ void GaugePainter::paint(Canvas& canvas, Lighting lighting) {
 }
 
 void GaugePainter::paint(PixelTarget& target, Lighting lighting) {
+    refresh(lighting);
+    draw(target);
+}
+
+void GaugePainter::refresh(Lighting lighting, Damage* changes) {
+    auto add = [&](const PixelBox& box) {
+        if (changes != nullptr) changes->add(box);
+    };
     if (!gauge_.installed()) {
         elements_ = {}; // whatever is installed next is prepared afresh
+        add(covered_);
+        covered_ = {};
         return;
     }
+    bool whole = !up_to_date() || lighting_ != lighting;
     if (!up_to_date()) prepare();
-    if (display_.width <= 0 || display_.height <= 0) return;
+    lighting_ = lighting;
+    if (whole) {
+        add(covered_);
+        covered_ = {0, 0, display_.width, display_.height};
+        add(covered_);
+    }
+    if (covered_.empty()) return;
     size_t l = index_of(lighting);
     if (!lit_[l]) {
         for (ElementView& view : views_) prepare_lighting(view, lighting);
@@ -122,87 +143,147 @@ void GaugePainter::paint(PixelTarget& target, Lighting lighting) {
 
     const panel::ActiveFailures& failures = gauge_.panel().failures();
     for (size_t i = 0; i < views_.size(); ++i) {
-        const panel::PlacedElement& placed = *views_[i].placed;
+        ElementView& view = views_[i];
+        const panel::PlacedElement& placed = *view.placed;
         FailureEffect effect = failure_effect(placed.failures, failures);
-        if (effect == FailureEffect::blank) continue;
-        Shown& shown = shown_[i];
+        Shown now = shown_[i];
+        now.drawn = effect != FailureEffect::blank;
         if (effect == FailureEffect::none) {
-            shown.icon_image = placed.icon_image;
-            shown.slider_dx = placed.slider_x - placed.element->x;
-            shown.slider_dy = placed.slider_y - placed.element->y;
-            shown.offset_x = placed.offset_x;
-            shown.offset_y = placed.offset_y;
-            if (const char* text = placed.text_data()) std::memcpy(shown.text.data(), text, shown.text.size());
+            now.icon_image = placed.icon_image;
+            now.slider_dx = placed.slider_x - placed.element->x;
+            now.slider_dy = placed.slider_y - placed.element->y;
+            now.offset_x = placed.offset_x;
+            now.offset_y = placed.offset_y;
+            if (const char* text = placed.text_data()) std::memcpy(now.text.data(), text, now.text.size());
         }
-        paint_element(target, views_[i], shown, lighting);
+        bool changed = whole || !same_picture(view, shown_[i], now);
+        shown_[i] = now;
+        if (!changed) continue;
+        if (!whole) add(view.box);
+        view.box = now.drawn ? footprint(view, now) : PixelBox{};
+        if (!whole) add(view.box);
+        take(view, now);
     }
 }
 
-void GaugePainter::paint_element(PixelTarget& target, ElementView& view, const Shown& shown, Lighting lighting) {
-    const panel::PlacedElement& placed = *view.placed;
-    bool erase = (placed.element->image_flags & kImageErase) != 0;
-    const auto& images = view.images[index_of(lighting)];
-    switch (placed.kind) {
-    case kStaticImage:
-    case kIcon: {
-        size_t k = std::min(static_cast<size_t>(std::max(shown.icon_image, 0)), images.size() - 1);
-        const ScaledImage& image = images[placed.kind == kIcon ? k : 0];
-        if (image.box.empty()) return;
-        if (erase) target.fill(image.box, 0);
-        target.blit(image.pixels, image.box.x, image.box.y);
-        break;
+bool GaugePainter::same_picture(const ElementView& view, const Shown& before, const Shown& now) const {
+    if (before.drawn != now.drawn) return false;
+    switch (view.placed->kind) {
+    case kIcon:
+        return &image_shown(view, before) == &image_shown(view, now);
+    case kSlider:
+        return scale_.x.displacement(before.slider_dx) == scale_.x.displacement(now.slider_dx) &&
+               scale_.y.displacement(before.slider_dy) == scale_.y.displacement(now.slider_dy);
+    case kMovingImage:
+        return settled_offset(before.offset_x) == settled_offset(now.offset_x) &&
+               settled_offset(before.offset_y) == settled_offset(now.offset_y);
+    case kString:
+        return text_of(before.text) == text_of(now.text);
+    default:
+        return true; // a static image shows the same wherever it is drawn
     }
-    case kSlider: {
-        const ScaledImage& image = images[0];
-        if (image.box.empty()) return;
-        PixelBox box = image.box;
+}
+
+const ScaledImage& GaugePainter::image_shown(const ElementView& view, const Shown& shown) const {
+    const auto& images = view.images[index_of(*lighting_)];
+    size_t k = view.placed->kind == kIcon ? static_cast<size_t>(std::max(shown.icon_image, 0)) : 0;
+    return images[std::min(k, images.size() - 1)];
+}
+
+// The pixels an element covers, within the gauge's box.
+PixelBox GaugePainter::footprint(const ElementView& view, const Shown& shown) const {
+    PixelBox box = view.home;
+    switch (view.placed->kind) {
+    case kStaticImage:
+    case kIcon:
+        box = image_shown(view, shown).box;
+        break;
+    case kSlider:
+        box = image_shown(view, shown).box;
         box.x += scale_.x.displacement(shown.slider_dx);
         box.y += scale_.y.displacement(shown.slider_dy);
+        break;
+    default:
+        break;
+    }
+    return intersect(box, covered_);
+}
+
+// What draw needs of a new picture: a strip's sampling, a text's layout.
+void GaugePainter::take(ElementView& view, const Shown& shown) {
+    const ElementHeader& header = *view.placed->element;
+    switch (view.placed->kind) {
+    case kMovingImage:
+        sample_axis(scale_.x, view.home.x, header.x, settled_offset(shown.offset_x), view.strip_columns);
+        sample_axis(scale_.y, view.home.y, header.y, settled_offset(shown.offset_y), view.strip_rows);
+        break;
+    case kString:
+        view.text.lay_out(text_of(shown.text));
+        break;
+    default:
+        break;
+    }
+}
+
+void GaugePainter::draw(PixelTarget& target) const {
+    if (covered_.empty()) return; // not installed, or shown at no size
+    for (size_t i = 0; i < views_.size(); ++i)
+        if (overlap(views_[i].box, target.clip())) paint_element(target, views_[i], shown_[i]);
+}
+
+void GaugePainter::paint_element(PixelTarget& target, const ElementView& view, const Shown& shown) const {
+    const panel::PlacedElement& placed = *view.placed;
+    bool erase = (placed.element->image_flags & kImageErase) != 0;
+    switch (placed.kind) {
+    case kStaticImage:
+    case kIcon:
+    case kSlider: {
+        const ScaledImage& image = image_shown(view, shown);
+        PixelBox box = image.box;
+        if (placed.kind == kSlider) {
+            box.x += scale_.x.displacement(shown.slider_dx);
+            box.y += scale_.y.displacement(shown.slider_dy);
+        }
         if (erase) target.fill(box, 0);
         target.blit(image.pixels, box.x, box.y);
         break;
     }
     case kMovingImage:
-        paint_strip(target, view, shown, lighting);
+        paint_strip(target, view);
         break;
     case kString:
-        paint_text(target, view, shown, lighting);
+        paint_text(target, view);
         break;
     }
 }
 
-void GaugePainter::paint_strip(PixelTarget& target, ElementView& view, const Shown& shown, Lighting lighting) {
-    if (view.home.empty()) return;
+void GaugePainter::paint_strip(PixelTarget& target, const ElementView& view) const {
     const ElementHeader& header = *view.placed->element;
-    const PixelImage& strip = view.strip[index_of(lighting)];
+    const PixelImage& strip = view.strip[index_of(*lighting_)];
     if (header.image_flags & kImageErase) target.fill(view.home, 0);
-    sample_axis(scale_.x, view.home.x, header.x, settled_offset(shown.offset_x), view.strip_columns);
-    sample_axis(scale_.y, view.home.y, header.y, settled_offset(shown.offset_y), view.strip_rows);
-    for (int32_t row = 0; row < view.home.height; ++row) {
-        int32_t strip_y = view.strip_rows[static_cast<size_t>(row)];
+    PixelBox area = intersect(view.home, target.clip());
+    for (int32_t y = area.y; y < area.y + area.height; ++y) {
+        int32_t strip_y = view.strip_rows[static_cast<size_t>(y - view.home.y)];
         if (strip_y < 0 || strip_y >= strip.height) continue;
-        int32_t y = view.home.y + row;
-        for (int32_t column = 0; column < view.home.width; ++column) {
-            int32_t strip_x = view.strip_columns[static_cast<size_t>(column)], x = view.home.x + column;
-            if (strip_x < 0 || strip_x >= strip.width || !target.contains(x, y)) continue;
+        for (int32_t x = area.x; x < area.x + area.width; ++x) {
+            int32_t strip_x = view.strip_columns[static_cast<size_t>(x - view.home.x)];
+            if (strip_x < 0 || strip_x >= strip.width) continue;
             uint32_t pixel = strip.at(strip_x, strip_y);
             if (!is_clear(pixel)) target.at(x, y) = pixel;
         }
     }
 }
 
-void GaugePainter::paint_text(PixelTarget& target, ElementView& view, const Shown& shown, Lighting lighting) {
-    if (view.home.empty()) return;
+void GaugePainter::paint_text(PixelTarget& target, const ElementView& view) const {
     const panel::PlacedElement& placed = *view.placed;
     const auto& string = placed.as<StringElement>();
     uint32_t flags = placed.element->image_flags;
-    ColourFilter filter = colour_filter(lighting, (flags & kImageLitAtNight) != 0);
+    ColourFilter filter = colour_filter(*lighting_, (flags & kImageLitAtNight) != 0);
     if (flags & kImageErase) target.fill(view.home, 0);
     Rgb background = rgb_from_colorref(string.background_colour);
     // A transparent element leaves a pure black background undrawn, like any black pixel.
     if (!((flags & kImageTransparent) && background == 0)) target.fill(view.home, filter.apply(background));
-    std::string_view text(shown.text.data(), strnlen(shown.text.data(), shown.text.size()));
-    view.text.draw(target, text, filter.apply(rgb_from_colorref(string.text_colour)));
+    view.text.draw(target, filter.apply(rgb_from_colorref(string.text_colour)));
 }
 
 } // namespace render

@@ -7,19 +7,27 @@
 // filled black before the element is drawn; bit 2, the element is lit at night
 // (render/lighting.h).
 //
+// A paint takes two steps, which the painter of a panel also takes one by one
+// (render/panel_painter.h): refresh takes what every element shows now and
+// tells where that differs from what it showed at the previous refresh; draw
+// paints what was taken, within the target's clip. Any part of the gauge can
+// so be painted again alone, pixel for pixel as a whole paint would leave it.
+//
 // Scaled images and text glyphs are made on the first paint after install,
-// after a change of display size, and on the first paint in a lighting;
-// every other paint allocates nothing.
+// after a change of display size, and on the first paint in a lighting; a
+// text is laid out when it changes. Every other paint allocates nothing.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "core/gauge.h"
 #include "core/placed_element.h"
 #include "render/canvas.h"
+#include "render/damage.h"
 #include "render/display_scale.h"
 #include "render/font_library.h"
 #include "render/lighting.h"
@@ -36,15 +44,27 @@ public:
 
     const panel::Gauge& gauge() const { return gauge_; }
 
-    // Paints over what the target holds, in the gauge's display box.
+    // Refreshes, then draws the whole gauge over what the target holds.
     void paint(PixelTarget& target, Lighting lighting);
     // The same with the gauge's corner at the canvas's.
     void paint(Canvas& canvas, Lighting lighting);
 
+    // Takes what every element shows now, in `lighting`, as what draw paints,
+    // and adds to `changes` the boxes, in the gauge's displayed pixels, where
+    // that may differ from what the previous refresh took: an element's box
+    // before and after a change of its image, position, strip offset, text or
+    // failure; the gauge's box before and after a change of its element list,
+    // display size or lighting, or its kill.
+    void refresh(Lighting lighting, Damage* changes = nullptr);
+    // Paints what the last refresh took over what the target holds, within the
+    // target's clip. The gauge must not have been killed since that refresh.
+    void draw(PixelTarget& target) const;
+
 private:
-    // What an element showed at its last paint without a failure: a frozen
+    // What an element showed at its last refresh without a failure: a frozen
     // element goes on showing it.
     struct Shown {
+        bool drawn = false; // false while a failure blanks it
         int32_t icon_image = 0;
         double slider_dx = 0, slider_dy = 0; // art pixels from its home position
         double offset_x = 0, offset_y = 0;   // strip offsets
@@ -54,6 +74,7 @@ private:
     struct ElementView {
         const panel::PlacedElement* placed = nullptr;
         PixelBox home; // image box at its home position, a moving image's window, a text's box
+        PixelBox box;  // what it covers as last refreshed; empty while it is not drawn
         std::array<std::vector<ScaledImage>, 2> images; // by lighting; static image, slider, icon
         std::array<PixelImage, 2> strip;                // by lighting; moving image
         std::vector<int32_t> strip_columns, strip_rows; // moving image: strip pixel under each window pixel
@@ -63,9 +84,13 @@ private:
     bool up_to_date() const;
     void prepare();
     void prepare_lighting(ElementView& view, Lighting lighting);
-    void paint_element(PixelTarget& target, ElementView& view, const Shown& shown, Lighting lighting);
-    void paint_strip(PixelTarget& target, ElementView& view, const Shown& shown, Lighting lighting);
-    void paint_text(PixelTarget& target, ElementView& view, const Shown& shown, Lighting lighting);
+    bool same_picture(const ElementView& view, const Shown& before, const Shown& now) const;
+    PixelBox footprint(const ElementView& view, const Shown& shown) const;
+    void take(ElementView& view, const Shown& shown);
+    const ScaledImage& image_shown(const ElementView& view, const Shown& shown) const;
+    void paint_element(PixelTarget& target, const ElementView& view, const Shown& shown) const;
+    void paint_strip(PixelTarget& target, const ElementView& view) const;
+    void paint_text(PixelTarget& target, const ElementView& view) const;
 
     const panel::Gauge& gauge_;
     FontLibrary& fonts_;
@@ -73,8 +98,10 @@ private:
     panel::Size display_;
     std::span<const panel::PlacedElement> elements_;
     std::vector<ElementView> views_;
-    std::array<bool, 2> lit_{}; // a lighting's images have been made
-    std::vector<Shown> shown_;  // kept across changes of display size
+    std::array<bool, 2> lit_{};        // a lighting's images have been made
+    std::optional<Lighting> lighting_; // of the last refresh
+    PixelBox covered_;                 // the gauge's box at the last refresh; empty while not installed
+    std::vector<Shown> shown_;         // kept across changes of display size
 };
 
 } // namespace render

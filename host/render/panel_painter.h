@@ -1,14 +1,23 @@
 // Paints several gauges on one canvas, each at its place: the panel's
 // background colour first, then the gauges in the order added, so a later
 // gauge covers an earlier one where they overlap.
+//
+// On a canvas that still holds its last paint, in the same lighting, only
+// what changed is painted again: each box where an element's picture, place,
+// strip offset, text or failure changed, or where a gauge was resized, killed
+// or installed, gets the background and then every gauge within it, so it
+// ends as a whole paint would leave it. Any other paint (another canvas, one
+// drawn on since, a change of lighting) paints the whole canvas.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/gauge.h"
 #include "render/canvas.h"
+#include "render/damage.h"
 #include "render/font_library.h"
 #include "render/gauge_painter.h"
 #include "render/lighting.h"
@@ -22,7 +31,7 @@ public:
     // The gauge's top-left corner at (x, y) of the panel; it is drawn at its display size.
     void add(const panel::Gauge& gauge, int32_t x, int32_t y);
 
-    // The whole canvas: background (dimmed at night), then every gauge.
+    // Brings the canvas up to date: background (dimmed at night), then every gauge.
     void paint(Canvas& canvas, Lighting lighting);
 
 private:
@@ -30,9 +39,17 @@ private:
         std::unique_ptr<GaugePainter> painter;
         int32_t x, y;
     };
+    // The canvas and lighting of the last paint, and the canvas's drawings after it.
+    struct LastPaint {
+        uint64_t canvas = 0, drawings = 0;
+        Lighting lighting = Lighting::day;
+    };
+
     FontLibrary& fonts_;
     Rgb background_;
     std::vector<Place> places_;
+    Damage damage_; // in panel pixels
+    std::optional<LastPaint> last_;
 };
 
 } // namespace render

@@ -3,20 +3,15 @@
 #include <algorithm>
 
 namespace render {
-namespace {
-
-// The overlap of two boxes; empty if they do not meet.
-PixelBox intersect(const PixelBox& a, const PixelBox& b) {
-    int32_t left = std::max(a.x, b.x), top = std::max(a.y, b.y);
-    int32_t right = std::min(a.x + a.width, b.x + b.width), bottom = std::min(a.y + a.height, b.y + b.height);
-    return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
-}
-
-} // namespace
-
 PixelTarget::PixelTarget(uint32_t* pixels, int32_t stride, panel::Size canvas, int32_t x, int32_t y, panel::Size size)
     : pixels_(pixels), stride_(stride), x_(x), y_(y),
       clip_(intersect({0, 0, size.width, size.height}, {-x, -y, canvas.width, canvas.height})) {}
+
+PixelTarget PixelTarget::within(const PixelBox& box) const {
+    PixelTarget part = *this;
+    part.clip_ = intersect(clip_, box);
+    return part;
+}
 
 void PixelTarget::fill(const PixelBox& box, Rgb colour) {
     PixelBox area = intersect(box, clip_);

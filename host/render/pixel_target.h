@@ -18,6 +18,11 @@ public:
     // the gauge's corner is at (x, y) of the canvas and `size` is its box.
     PixelTarget(uint32_t* pixels, int32_t stride, panel::Size canvas, int32_t x, int32_t y, panel::Size size);
 
+    // The part of the gauge's box that is drawn on, in gauge coordinates.
+    const PixelBox& clip() const { return clip_; }
+    // The same target, drawing only within `box` as well.
+    PixelTarget within(const PixelBox& box) const;
+
     bool contains(int32_t x, int32_t y) const {
         return x >= clip_.x && y >= clip_.y && x < clip_.x + clip_.width && y < clip_.y + clip_.height;
     }

@@ -26,8 +26,10 @@ GlyphSet& TextBox::fitting(double advance) {
     return *shrunk_;
 }
 
-void TextBox::draw(PixelTarget& target, std::string_view text, Rgb colour) {
+void TextBox::lay_out(std::string_view text) {
+    glyph_count_ = 0;
     if (!base_ || text.empty()) return;
+    text = text.substr(0, glyphs_.size());
     GlyphSet& glyphs = fitting(base_->advance(text));
     double width = glyphs.advance(text);
 
@@ -45,11 +47,21 @@ void TextBox::draw(PixelTarget& target, std::string_view text, Rgb colour) {
 
     for (unsigned char c : text) {
         const GlyphSet::Glyph& glyph = glyphs.glyph(c);
-        int32_t left = static_cast<int32_t>(std::lround(pen)) + glyph.left, top = base_y + glyph.top;
-        for (int32_t y = std::max(top, box_.y); y < std::min(top + glyph.height, box_.y + box_.height); ++y)
-            for (int32_t x = std::max(left, box_.x); x < std::min(left + glyph.width, box_.x + box_.width); ++x)
-                target.blend(x, y, colour, glyph.coverage[static_cast<size_t>(y - top) * glyph.width + (x - left)]);
+        glyphs_[glyph_count_++] = {&glyph, static_cast<int32_t>(std::lround(pen)) + glyph.left, base_y + glyph.top};
         pen += glyph.advance;
+    }
+}
+
+void TextBox::draw(PixelTarget& target, Rgb colour) const {
+    PixelBox area = intersect(box_, target.clip());
+    for (size_t i = 0; i < glyph_count_; ++i) {
+        const auto& [glyph, left, top] = glyphs_[i];
+        PixelBox ink = intersect(area, {left, top, glyph->width, glyph->height});
+        for (int32_t y = ink.y; y < ink.y + ink.height; ++y) {
+            const uint8_t* coverage =
+                glyph->coverage.data() + static_cast<size_t>(y - top) * glyph->width + (ink.x - left);
+            for (int32_t x = 0; x < ink.width; ++x) target.blend(ink.x + x, y, colour, coverage[x]);
+        }
     }
 }
 

@@ -14,10 +14,13 @@
 
 #include <cairo.h>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
 
+#include "core/placed_element.h"
 #include "render/display_scale.h"
 #include "render/glyph_set.h"
 #include "render/lighting.h"
@@ -42,11 +45,19 @@ public:
     const PixelBox& box() const { return box_; }
     double font_size() const { return base_ ? base_->size() : 0; }
 
-    // Draws `text` in `colour`, cut off at the box. Allocates nothing for a
-    // text of printable ASCII that fits the box.
-    void draw(PixelTarget& target, std::string_view text, Rgb colour);
+    // Lays `text` out: the size it is drawn at and the place of each character,
+    // kept until the next text. Allocates nothing for a text of printable ASCII
+    // that fits the box.
+    void lay_out(std::string_view text);
+    // Draws the text laid out in `colour`, cut off at the box and at the target's clip.
+    void draw(PixelTarget& target, Rgb colour) const;
 
 private:
+    struct PlacedGlyph {
+        const GlyphSet::Glyph* glyph;
+        int32_t left, top; // the glyph's mask corner
+    };
+
     GlyphSet& fitting(double advance);
 
     cairo_font_face_t* face_ = nullptr;
@@ -54,6 +65,8 @@ private:
     uint32_t format_ = 0;
     std::unique_ptr<GlyphSet> base_;
     std::unique_ptr<GlyphSet> shrunk_; // the last size a too-wide text was drawn at
+    std::array<PlacedGlyph, panel::TextBuffer::kSize> glyphs_{}; // the text laid out
+    size_t glyph_count_ = 0;
 };
 
 } // namespace render

@@ -1,0 +1,130 @@
+// The bundled panel painted frame by frame, only what changed each time,
+// against a whole paint of the same frame: every pixel alike through busy and
+// idle frames, by night, under both failure keys, with a gauge grown over its
+// neighbour and shrunk back, and with a gauge killed and installed again.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <sstream>
+
+#include "bundled_panel.h"
+#include "busy_inputs.h"
+
+namespace {
+
+using render::Lighting;
+
+// The first pixel where the two canvases differ, or success.
+testing::AssertionResult same_pixels(const render::Canvas& got, const render::Canvas& want) {
+    for (int32_t y = 0; y < want.size().height; ++y) {
+        const uint32_t* a = got.row(y);
+        const uint32_t* b = want.row(y);
+        for (int32_t x = 0; x < want.size().width; ++x)
+            if (a[x] != b[x]) {
+                char text[96];
+                std::snprintf(text, sizeof text, "pixel (%d, %d) is 0x%08X, a whole paint gives 0x%08X", x, y, a[x],
+                              b[x]);
+                return testing::AssertionFailure() << text;
+            }
+    }
+    return testing::AssertionSuccess();
+}
+
+// The bundled panel's own painter paints only what changed; a second painter
+// paints each frame whole, over a canvas filled with a colour no gauge uses.
+class Repaint : public testing::TestWithParam<int32_t> {
+protected:
+    Repaint()
+        : fonts(FONT_RULES, warnings), panel(BUNDLED_PANEL, GAUGES_DIR, GetParam(), FONT_RULES, warnings),
+          inputs(panel), whole_painter(fonts, panel.background()), whole(panel.canvas().size()) {
+        for (const live::PlacedGauge& placed : panel.gauges()) whole_painter.add(*placed.gauge, placed.x, placed.y);
+    }
+
+    // Runs `frames` frames, each after `change(frame)`, and compares every one.
+    // A frame of `paint_only` paints without the update cycle.
+    void run(int frames, const std::function<Lighting(int)>& change) {
+        for (int frame = 0; frame < frames; ++frame) {
+            Lighting lighting = change(frame);
+            if (paint_only) panel.painter().paint(panel.canvas(), lighting);
+            else panel.frame(lighting);
+            whole.fill(0xFF00FF);
+            whole_painter.paint(whole, lighting);
+            ASSERT_TRUE(same_pixels(panel.canvas(), whole)) << "frame " << frame;
+        }
+    }
+
+    std::ostringstream warnings;
+    render::FontLibrary fonts;
+    bench::BundledPanel panel;
+    bench::BusyInputs inputs;
+    render::PanelPainter whole_painter;
+    render::Canvas whole;
+    bool paint_only = false;
+};
+
+TEST_P(Repaint, BusyAndIdleFramesByDayAndNight) {
+    run(60, [&](int frame) {
+        if (frame % 7 < 5) inputs.step(); // two idle frames in seven
+        return frame / 20 == 1 ? Lighting::night : Lighting::day;
+    });
+}
+
+TEST_P(Repaint, FailuresComingAndGoing) {
+    panel::ActiveFailures& failures = panel.panel().failures();
+    run(40, [&](int frame) {
+        inputs.step();
+        // Key 1 blanks the displays, key 2 blanks some and freezes the levers.
+        failures.set(1, frame >= 5 && frame < 15);
+        failures.set(2, frame >= 10 && frame < 30);
+        return Lighting::day;
+    });
+}
+
+// Key 1 only blanks, so a painter made afresh, which has no frozen picture to
+// remember, shows what the panel must show.
+TEST_P(Repaint, ABlankingFailureSwitchedWhileNothingElseChanges) {
+    panel::ActiveFailures& failures = panel.panel().failures();
+    inputs.step();
+    panel.frame();
+    for (bool on : {true, false}) {
+        SCOPED_TRACE(on ? "key 1 on" : "key 1 off");
+        failures.set(1, on);
+        panel.frame();
+        render::PanelPainter fresh(fonts, panel.background());
+        for (const live::PlacedGauge& placed : panel.gauges()) fresh.add(*placed.gauge, placed.x, placed.y);
+        fresh.paint(whole, Lighting::day);
+        ASSERT_TRUE(same_pixels(panel.canvas(), whole));
+    }
+}
+
+TEST_P(Repaint, AGaugeGrownOverItsNeighbourAndShrunkBack) {
+    panel::Gauge& course = panel.gauge("KORVcrs");
+    panel::Size size = course.display_size();
+    run(12, [&](int frame) {
+        inputs.step();
+        if (frame == 3) course.set_display_size({size.width * 2, 0}); // over the throttle quadrant
+        if (frame == 8) course.set_display_size({size.width, size.height});
+        return Lighting::day;
+    });
+}
+
+TEST_P(Repaint, AGaugeKilledAndInstalledAgain) {
+    panel::Gauge& quadrant = panel.gauge("TWIN_THROTTLES");
+    run(12, [&](int frame) {
+        inputs.step();
+        // Killed, its box shows the panel's background; no cycle runs a killed gauge.
+        if (frame == 3) quadrant.kill();
+        if (frame == 7) {
+            quadrant.install();
+            quadrant.initialize();
+        }
+        paint_only = frame >= 3 && frame < 7;
+        return Lighting::day;
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, Repaint, testing::Values(1, 2),
+                         [](const testing::TestParamInfo<int32_t>& info) { return std::to_string(info.param) + "x"; });
+
+} // namespace
