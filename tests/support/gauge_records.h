@@ -8,7 +8,6 @@
 
 #include <cstring>
 #include <initializer_list>
-#include <source_location>
 #include <span>
 
 #include "core/panel.h"
@@ -16,7 +15,18 @@
 namespace gauge_test {
 
 // Each check below reports its failures with the line of the test that called it.
-using CalledAt = std::source_location;
+// std::source_location's shape, built on the compilers' builtins: clang 14 (the
+// asan build) has no std::source_location with this standard library.
+struct CalledAt {
+    static constexpr CalledAt current(const char* file = __builtin_FILE(), unsigned line = __builtin_LINE()) {
+        return {file, line};
+    }
+    constexpr const char* file_name() const { return file; }
+    constexpr unsigned line() const { return number; }
+
+    const char* file;
+    unsigned number;
+};
 
 class GaugeRecords : public ::testing::Test {
 protected:
