@@ -42,6 +42,7 @@ public:
           window_("panelhost view - " + options.panel_file,
                   {static_cast<int32_t>(layout_.size.width * options.scale),
                    static_cast<int32_t>(layout_.size.height * options.scale) + kStatusHeight}) {
+        for (const std::string& warning : layout_.warnings) errors << warning << '\n';
         for (const live::PlacedGauge& g : layout_.gauges) painter_.add(*g.gauge, g.x, g.y);
     }
 
