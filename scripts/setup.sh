@@ -11,6 +11,7 @@ packages=(
   libcairo2-dev libsdl2-dev libfontconfig-dev fonts-liberation fonts-dseg libinih-dev
   googletest libgtest-dev libbenchmark-dev
   xvfb xdotool x11-apps imagemagick
+  clang libclang-rt-14-dev
 )
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }

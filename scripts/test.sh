@@ -7,3 +7,8 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 ctest --preset native
 ctest --preset windows
+# The native build again under AddressSanitizer and UndefinedBehaviorSanitizer
+# (clang): the same tests, the soak and the fuzz targets' kept inputs.
+cmake --preset asan >/dev/null
+cmake --build --preset asan
+ctest --preset asan
