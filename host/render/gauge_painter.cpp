@@ -262,14 +262,20 @@ void GaugePainter::paint_strip(PixelTarget& target, const ElementView& view) con
     const PixelImage& strip = view.strip[index_of(*lighting_)];
     if (header.image_flags & kImageErase) target.fill(view.home, 0);
     PixelBox area = intersect(view.home, target.clip());
+    // The strip columns under the window only grow from left to right, so
+    // those on the strip are one run: the area is cut to it.
+    const int32_t* columns = view.strip_columns.data() + (area.x - view.home.x);
+    int32_t first = 0, end = area.width;
+    while (first < end && columns[first] < 0) ++first;
+    while (end > first && columns[end - 1] >= strip.width) --end;
     for (int32_t y = area.y; y < area.y + area.height; ++y) {
         int32_t strip_y = view.strip_rows[static_cast<size_t>(y - view.home.y)];
-        if (strip_y < 0 || strip_y >= strip.height) continue;
-        for (int32_t x = area.x; x < area.x + area.width; ++x) {
-            int32_t strip_x = view.strip_columns[static_cast<size_t>(x - view.home.x)];
-            if (strip_x < 0 || strip_x >= strip.width) continue;
-            uint32_t pixel = strip.at(strip_x, strip_y);
-            if (!is_clear(pixel)) target.at(x, y) = pixel;
+        if (strip_y < 0 || strip_y >= strip.height || first == end) continue;
+        const uint32_t* in = strip.pixels.data() + static_cast<size_t>(strip_y) * strip.width;
+        uint32_t* out = &target.at(area.x, y);
+        for (int32_t i = first; i < end; ++i) {
+            uint32_t pixel = in[columns[i]];
+            out[i] = is_clear(pixel) ? out[i] : pixel;
         }
     }
 }
@@ -279,10 +285,11 @@ void GaugePainter::paint_text(PixelTarget& target, const ElementView& view) cons
     const auto& string = placed.as<StringElement>();
     uint32_t flags = placed.element->image_flags;
     ColourFilter filter = colour_filter(*lighting_, (flags & kImageLitAtNight) != 0);
-    if (flags & kImageErase) target.fill(view.home, 0);
     Rgb background = rgb_from_colorref(string.background_colour);
-    // A transparent element leaves a pure black background undrawn, like any black pixel.
+    // A transparent element leaves a pure black background undrawn, like any
+    // black pixel. A background drawn covers the erase's black, so that is left out.
     if (!((flags & kImageTransparent) && background == 0)) target.fill(view.home, filter.apply(background));
+    else if (flags & kImageErase) target.fill(view.home, 0);
     view.text.draw(target, filter.apply(rgb_from_colorref(string.text_colour)));
 }
 

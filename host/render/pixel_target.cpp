@@ -3,6 +3,7 @@
 #include <algorithm>
 
 namespace render {
+
 PixelTarget::PixelTarget(uint32_t* pixels, int32_t stride, panel::Size canvas, int32_t x, int32_t y, panel::Size size)
     : pixels_(pixels), stride_(stride), x_(x), y_(y),
       clip_(intersect({0, 0, size.width, size.height}, {-x, -y, canvas.width, canvas.height})) {}
@@ -23,15 +24,21 @@ void PixelTarget::blit(const PixelImage& image, int32_t x, int32_t y) {
     for (int32_t row = area.y; row < area.y + area.height; ++row) {
         const uint32_t* in = image.pixels.data() + static_cast<size_t>(row - y) * image.width + (area.x - x);
         uint32_t* out = &at(area.x, row);
+        // A select rather than a skip, so that the loop runs without branches.
         for (int32_t column = 0; column < area.width; ++column)
-            if (!is_clear(in[column])) out[column] = in[column];
+            out[column] = is_clear(in[column]) ? out[column] : in[column];
     }
 }
 
 void PixelTarget::blend(int32_t x, int32_t y, Rgb colour, uint8_t coverage) {
-    if (coverage == 0 || !contains(x, y)) return;
+    if (coverage == 0) return;
     uint32_t& pixel = at(x, y);
-    uint32_t source = opaque(colour), keep = 255u - coverage, result = 0;
+    uint32_t source = opaque(colour);
+    if (coverage == 255) {
+        pixel = source;
+        return;
+    }
+    uint32_t keep = 255u - coverage, result = 0;
     // Premultiplied "over": each channel, alpha included, is source * a + destination * (1 - a).
     for (int shift = 0; shift < 32; shift += 8) {
         uint32_t s = (source >> shift) & 0xFF, d = (pixel >> shift) & 0xFF;
