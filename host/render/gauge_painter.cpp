@@ -35,6 +35,13 @@ void sample_axis(const AxisScale& axis, int32_t first, int32_t window, double of
     }
 }
 
+// Whether a text fills its box with its background colour: a transparent
+// element leaves a pure black background undrawn, like any black pixel.
+bool draws_background(const panel::PlacedElement& text) {
+    return !((text.element->image_flags & kImageTransparent) &&
+             rgb_from_colorref(text.as<StringElement>().background_colour) == 0);
+}
+
 std::string_view text_of(const std::array<char, panel::TextBuffer::kSize>& text) {
     return {text.data(), strnlen(text.data(), text.size())};
 }
@@ -161,6 +168,7 @@ void GaugePainter::refresh(Lighting lighting, Damage* changes) {
         if (!changed) continue;
         if (!whole) add(view.box);
         view.box = now.drawn ? footprint(view, now) : PixelBox{};
+        view.solid = paints_every_pixel(view) ? view.box : PixelBox{};
         if (!whole) add(view.box);
         take(view, now);
     }
@@ -209,6 +217,23 @@ PixelBox GaugePainter::footprint(const ElementView& view, const Shown& shown) co
     return intersect(box, covered_);
 }
 
+// Whether an element's paint sets every pixel of its box, whatever lay there.
+bool GaugePainter::paints_every_pixel(const ElementView& view) const {
+    const panel::PlacedElement& placed = *view.placed;
+    uint32_t flags = placed.element->image_flags;
+    if (flags & kImageErase) return true;
+    switch (placed.kind) {
+    case kStaticImage:
+    case kIcon:
+    case kSlider:
+        return !(flags & kImageTransparent); // its scaled image has no clear pixel
+    case kString:
+        return draws_background(placed);
+    default:
+        return false; // a strip leaves what lies beyond its ends
+    }
+}
+
 // What draw needs of a new picture: a strip's sampling, a text's layout.
 void GaugePainter::take(ElementView& view, const Shown& shown) {
     const ElementHeader& header = *view.placed->element;
@@ -225,10 +250,17 @@ void GaugePainter::take(ElementView& view, const Shown& shown) {
     }
 }
 
-void GaugePainter::draw(PixelTarget& target) const {
+void GaugePainter::draw(PixelTarget& target, size_t first) const {
     if (covered_.empty()) return; // not installed, or shown at no size
-    for (size_t i = 0; i < views_.size(); ++i)
+    for (size_t i = first; i < views_.size(); ++i)
         if (overlap(views_[i].box, target.clip())) paint_element(target, views_[i], shown_[i]);
+}
+
+std::optional<size_t> GaugePainter::covering(const PixelBox& box) const {
+    if (covered_.empty() || box.empty()) return std::nullopt;
+    for (size_t i = views_.size(); i-- > 0;)
+        if (intersect(views_[i].solid, box) == box) return i;
+    return std::nullopt;
 }
 
 void GaugePainter::paint_element(PixelTarget& target, const ElementView& view, const Shown& shown) const {
@@ -285,10 +317,8 @@ void GaugePainter::paint_text(PixelTarget& target, const ElementView& view) cons
     const auto& string = placed.as<StringElement>();
     uint32_t flags = placed.element->image_flags;
     ColourFilter filter = colour_filter(*lighting_, (flags & kImageLitAtNight) != 0);
-    Rgb background = rgb_from_colorref(string.background_colour);
-    // A transparent element leaves a pure black background undrawn, like any
-    // black pixel. A background drawn covers the erase's black, so that is left out.
-    if (!((flags & kImageTransparent) && background == 0)) target.fill(view.home, filter.apply(background));
+    // A background drawn covers the erase's black, so that is left out.
+    if (draws_background(placed)) target.fill(view.home, filter.apply(rgb_from_colorref(string.background_colour)));
     else if (flags & kImageErase) target.fill(view.home, 0);
     view.text.draw(target, filter.apply(rgb_from_colorref(string.text_colour)));
 }

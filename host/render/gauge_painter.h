@@ -19,6 +19,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -57,8 +58,14 @@ public:
     // display size or lighting, or its kill.
     void refresh(Lighting lighting, Damage* changes = nullptr);
     // Paints what the last refresh took over what the target holds, within the
-    // target's clip. The gauge must not have been killed since that refresh.
-    void draw(PixelTarget& target) const;
+    // target's clip, from element `first` on (0 the root). The gauge must not
+    // have been killed since that refresh.
+    void draw(PixelTarget& target, size_t first = 0) const;
+    // The last element whose paint alone sets every pixel of `box` (gauge
+    // coordinates): one that erases its box, a text that fills its background,
+    // an image with no transparent pixels. Nothing painted before it shows in
+    // the box, so painting the box may start with it. None if no element does.
+    std::optional<size_t> covering(const PixelBox& box) const;
 
 private:
     // What an element showed at its last refresh without a failure: a frozen
@@ -75,6 +82,7 @@ private:
         const panel::PlacedElement* placed = nullptr;
         PixelBox home; // image box at its home position, a moving image's window, a text's box
         PixelBox box;  // what it covers as last refreshed; empty while it is not drawn
+        PixelBox solid; // the part of box its paint alone sets every pixel of
         std::array<std::vector<ScaledImage>, 2> images; // by lighting; static image, slider, icon
         std::array<PixelImage, 2> strip;                // by lighting; moving image
         std::vector<int32_t> strip_columns, strip_rows; // moving image: strip pixel under each window pixel
@@ -86,6 +94,7 @@ private:
     void prepare_lighting(ElementView& view, Lighting lighting);
     bool same_picture(const ElementView& view, const Shown& before, const Shown& now) const;
     PixelBox footprint(const ElementView& view, const Shown& shown) const;
+    bool paints_every_pixel(const ElementView& view) const;
     void take(ElementView& view, const Shown& shown);
     const ScaledImage& image_shown(const ElementView& view, const Shown& shown) const;
     void paint_element(PixelTarget& target, const ElementView& view, const Shown& shown) const;

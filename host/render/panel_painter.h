@@ -39,6 +39,7 @@ private:
         std::unique_ptr<GaugePainter> painter;
         int32_t x, y;
     };
+    void paint_box(Canvas& canvas, PixelTarget& panel, const PixelBox& box, Rgb background);
     // The canvas and lighting of the last paint, and the canvas's drawings after it.
     struct LastPaint {
         uint64_t canvas = 0, drawings = 0;
