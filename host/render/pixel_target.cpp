@@ -30,21 +30,35 @@ void PixelTarget::blit(const PixelImage& image, int32_t x, int32_t y) {
     }
 }
 
-void PixelTarget::blend(int32_t x, int32_t y, Rgb colour, uint8_t coverage) {
-    if (coverage == 0) return;
-    uint32_t& pixel = at(x, y);
+namespace {
+
+// Two 8-bit channels held in the low bytes of a word's two halves, blended at
+// once: (s * coverage + d * keep + 127) / 255 in each half. Every sum stays
+// below 65536, so the halves never carry into each other, and
+// (t + 1 + (t >> 8)) >> 8 is t / 255 for every t below 65536.
+uint32_t blend_channel_pair(uint32_t s, uint32_t d, uint32_t coverage, uint32_t keep) {
+    uint32_t t = s * coverage + d * keep + 0x007F007Fu;
+    return ((t + 0x00010001u + ((t >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+}
+
+} // namespace
+
+void PixelTarget::blend_row(int32_t x, int32_t y, const uint8_t* coverage, int32_t count, Rgb colour) {
+    uint32_t* out = &at(x, y);
     uint32_t source = opaque(colour);
-    if (coverage == 255) {
-        pixel = source;
-        return;
+    uint32_t source_red_blue = source & 0x00FF00FFu, source_alpha_green = (source >> 8) & 0x00FF00FFu;
+    for (int32_t i = 0; i < count; ++i) {
+        uint32_t a = coverage[i];
+        if (a == 0) continue;
+        if (a == 255) {
+            out[i] = source;
+            continue;
+        }
+        uint32_t keep = 255u - a, d = out[i];
+        // Premultiplied "over": each channel, alpha included, is source * a + destination * (1 - a).
+        out[i] = blend_channel_pair(source_red_blue, d & 0x00FF00FFu, a, keep) |
+                 blend_channel_pair(source_alpha_green, (d >> 8) & 0x00FF00FFu, a, keep) << 8;
     }
-    uint32_t keep = 255u - coverage, result = 0;
-    // Premultiplied "over": each channel, alpha included, is source * a + destination * (1 - a).
-    for (int shift = 0; shift < 32; shift += 8) {
-        uint32_t s = (source >> shift) & 0xFF, d = (pixel >> shift) & 0xFF;
-        result |= ((s * coverage + d * keep + 127) / 255) << shift;
-    }
-    pixel = result;
 }
 
 } // namespace render

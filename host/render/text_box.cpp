@@ -57,10 +57,11 @@ void TextBox::draw(PixelTarget& target, Rgb colour) const {
     for (size_t i = 0; i < glyph_count_; ++i) {
         const auto& [glyph, left, top] = glyphs_[i];
         PixelBox ink = intersect(area, {left, top, glyph->width, glyph->height});
+        if (ink.empty()) continue;
         for (int32_t y = ink.y; y < ink.y + ink.height; ++y) {
             const uint8_t* coverage =
                 glyph->coverage.data() + static_cast<size_t>(y - top) * glyph->width + (ink.x - left);
-            for (int32_t x = 0; x < ink.width; ++x) target.blend(ink.x + x, y, colour, coverage[x]);
+            target.blend_row(ink.x, y, coverage, ink.width, colour);
         }
     }
 }
