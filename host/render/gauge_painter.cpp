@@ -198,23 +198,20 @@ const ScaledImage& GaugePainter::image_shown(const ElementView& view, const Show
     return images[std::min(k, images.size() - 1)];
 }
 
-// The pixels an element covers, within the gauge's box.
-PixelBox GaugePainter::footprint(const ElementView& view, const Shown& shown) const {
-    PixelBox box = view.home;
-    switch (view.placed->kind) {
-    case kStaticImage:
-    case kIcon:
-        box = image_shown(view, shown).box;
-        break;
-    case kSlider:
-        box = image_shown(view, shown).box;
+// Where an image element's image is drawn: a slider's moved from its home.
+PixelBox GaugePainter::image_box(const ElementView& view, const Shown& shown) const {
+    PixelBox box = image_shown(view, shown).box;
+    if (view.placed->kind == kSlider) {
         box.x += scale_.x.displacement(shown.slider_dx);
         box.y += scale_.y.displacement(shown.slider_dy);
-        break;
-    default:
-        break;
     }
-    return intersect(box, covered_);
+    return box;
+}
+
+// The pixels an element covers, within the gauge's box.
+PixelBox GaugePainter::footprint(const ElementView& view, const Shown& shown) const {
+    bool image = view.placed->kind == kStaticImage || view.placed->kind == kIcon || view.placed->kind == kSlider;
+    return intersect(image ? image_box(view, shown) : view.home, covered_);
 }
 
 // Whether an element's paint sets every pixel of its box, whatever lay there.
@@ -270,14 +267,9 @@ void GaugePainter::paint_element(PixelTarget& target, const ElementView& view, c
     case kStaticImage:
     case kIcon:
     case kSlider: {
-        const ScaledImage& image = image_shown(view, shown);
-        PixelBox box = image.box;
-        if (placed.kind == kSlider) {
-            box.x += scale_.x.displacement(shown.slider_dx);
-            box.y += scale_.y.displacement(shown.slider_dy);
-        }
+        PixelBox box = image_box(view, shown);
         if (erase) target.fill(box, 0);
-        target.blit(image.pixels, box.x, box.y);
+        target.blit(image_shown(view, shown).pixels, box.x, box.y);
         break;
     }
     case kMovingImage:

@@ -93,6 +93,7 @@ private:
     void prepare();
     void prepare_lighting(ElementView& view, Lighting lighting);
     bool same_picture(const ElementView& view, const Shown& before, const Shown& now) const;
+    PixelBox image_box(const ElementView& view, const Shown& shown) const;
     PixelBox footprint(const ElementView& view, const Shown& shown) const;
     bool paints_every_pixel(const ElementView& view) const;
     void take(ElementView& view, const Shown& shown);
