@@ -26,15 +26,6 @@ double settled_offset(double offset) {
     return std::fabs(offset - whole) < 1e-6 ? whole : offset;
 }
 
-// The strip pixel under each displayed pixel of a window along one axis:
-// displayed pixel p shows the strip point (p / k) - window + offset.
-void sample_axis(const AxisScale& axis, int32_t first, int32_t window, double offset, std::vector<int32_t>& out) {
-    for (size_t i = 0; i < out.size(); ++i) {
-        int32_t displayed = first + static_cast<int32_t>(i);
-        out[i] = axis.source(displayed) - window + static_cast<int32_t>(std::floor(axis.source_fraction(displayed) + offset));
-    }
-}
-
 // Whether a text fills its box with its background colour: a transparent
 // element leaves a pure black background undrawn, like any black pixel.
 bool draws_background(const panel::PlacedElement& text) {
@@ -77,8 +68,8 @@ void GaugePainter::prepare() {
             break;
         case kMovingImage:
             view.home = displayed_box(scale_, header.x, header.y, placed.mask.width, placed.mask.height);
-            view.strip_columns.resize(static_cast<size_t>(std::max(view.home.width, 0)));
-            view.strip_rows.resize(static_cast<size_t>(std::max(view.home.height, 0)));
+            view.strip_columns = StripAxis(scale_.x, view.home.x, view.home.width, header.x);
+            view.strip_rows = StripAxis(scale_.y, view.home.y, view.home.height, header.y);
             break;
         case kString: {
             const auto& string = placed.as<StringElement>();
@@ -166,10 +157,13 @@ void GaugePainter::refresh(Lighting lighting, Damage* changes) {
         bool changed = whole || !same_picture(view, shown_[i], now);
         shown_[i] = now;
         if (!changed) continue;
-        if (!whole) add(view.box);
+        PixelBox before = view.box;
         view.box = now.drawn ? footprint(view, now) : PixelBox{};
         view.solid = paints_every_pixel(view) ? view.box : PixelBox{};
-        if (!whole) add(view.box);
+        if (!whole) {
+            add(before);
+            if (!(view.box == before)) add(view.box);
+        }
         take(view, now);
     }
 }
@@ -233,11 +227,10 @@ bool GaugePainter::paints_every_pixel(const ElementView& view) const {
 
 // What draw needs of a new picture: a strip's sampling, a text's layout.
 void GaugePainter::take(ElementView& view, const Shown& shown) {
-    const ElementHeader& header = *view.placed->element;
     switch (view.placed->kind) {
     case kMovingImage:
-        sample_axis(scale_.x, view.home.x, header.x, settled_offset(shown.offset_x), view.strip_columns);
-        sample_axis(scale_.y, view.home.y, header.y, settled_offset(shown.offset_y), view.strip_rows);
+        view.strip_columns.slide_to(settled_offset(shown.offset_x));
+        view.strip_rows.slide_to(settled_offset(shown.offset_y));
         break;
     case kString:
         view.text.lay_out(text_of(shown.text));
@@ -288,12 +281,12 @@ void GaugePainter::paint_strip(PixelTarget& target, const ElementView& view) con
     PixelBox area = intersect(view.home, target.clip());
     // The strip columns under the window only grow from left to right, so
     // those on the strip are one run: the area is cut to it.
-    const int32_t* columns = view.strip_columns.data() + (area.x - view.home.x);
+    const int32_t* columns = view.strip_columns.pixels().data() + (area.x - view.home.x);
     int32_t first = 0, end = area.width;
     while (first < end && columns[first] < 0) ++first;
     while (end > first && columns[end - 1] >= strip.width) --end;
     for (int32_t y = area.y; y < area.y + area.height; ++y) {
-        int32_t strip_y = view.strip_rows[static_cast<size_t>(y - view.home.y)];
+        int32_t strip_y = view.strip_rows.pixels()[static_cast<size_t>(y - view.home.y)];
         if (strip_y < 0 || strip_y >= strip.height || first == end) continue;
         const uint32_t* in = strip.pixels.data() + static_cast<size_t>(strip_y) * strip.width;
         uint32_t* out = &target.at(area.x, y);

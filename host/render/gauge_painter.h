@@ -35,6 +35,7 @@
 #include "render/pixel_image.h"
 #include "render/pixel_target.h"
 #include "render/scaled_image.h"
+#include "render/strip_axis.h"
 #include "render/text_box.h"
 
 namespace render {
@@ -85,7 +86,7 @@ private:
         PixelBox solid; // the part of box its paint alone sets every pixel of
         std::array<std::vector<ScaledImage>, 2> images; // by lighting; static image, slider, icon
         std::array<PixelImage, 2> strip;                // by lighting; moving image
-        std::vector<int32_t> strip_columns, strip_rows; // moving image: strip pixel under each window pixel
+        StripAxis strip_columns, strip_rows; // moving image: strip pixel under each window pixel
         TextBox text;
     };
 

@@ -1,0 +1,25 @@
+#include "render/strip_axis.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace render {
+
+StripAxis::StripAxis(const AxisScale& axis, int32_t first, int32_t count, int32_t window) {
+    size_t n = static_cast<size_t>(std::max(count, 0));
+    whole_.resize(n);
+    fraction_.resize(n);
+    pixels_.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        int32_t displayed = first + static_cast<int32_t>(i);
+        whole_[i] = axis.source(displayed) - window;
+        fraction_[i] = axis.source_fraction(displayed);
+    }
+}
+
+void StripAxis::slide_to(double offset) {
+    for (size_t i = 0; i < pixels_.size(); ++i)
+        pixels_[i] = whole_[i] + static_cast<int32_t>(std::floor(fraction_[i] + offset));
+}
+
+} // namespace render
