@@ -2,6 +2,7 @@
 //   busy frame   the busy inputs (busy_inputs.h), every gauge's update cycle
 //                and the panel painted, at 1x, 2x and 4x display size
 //   idle frame   the same with nothing changing
+//   whole frame  the busy frame painted whole, its lighting switched each time
 //   floor        a memcpy of the panel's framebuffer bytes, at each size
 //   update       the busy inputs and every gauge's update cycle, no painting
 //   inputs       the busy inputs alone
@@ -33,7 +34,8 @@ const char* const help = R"(usage: frame_bench [options] [benchmark options]
 Benchmarks of the bundled panel's frame (five gauges, one update cycle and one
 paint of every gauge) in a busy frame, where every text, tape, lever, light and
 knob changes, and in an idle frame, against a memcpy of the panel's
-framebuffer; the gauges' update cost alone; the busy frame at 1x, 2x and 4x
+framebuffer; the busy frame painted whole (its lighting switched at every
+frame); the gauges' update cost alone; the busy frame at 1x, 2x and 4x
 display size. Then the cost per displayed pixel, heap allocations per
 steady-state frame, the modules' sizes outside their bitmaps, and on the last
 line "frame/floor: X", the busy frame at 1x over the floor at 1x.
@@ -103,6 +105,19 @@ void busy_frame(benchmark::State& state, int32_t scale) {
     }
     panel::Size size = panel.canvas().size();
     state.counters["pixels"] = static_cast<double>(size.width) * size.height;
+}
+
+// The busy frame with the lighting switched at every frame: each paint is a
+// whole one, as at the first frame or a switch between day and night.
+void whole_frame(benchmark::State& state) {
+    bench::BusyInputs* inputs = nullptr;
+    bench::BundledPanel& panel = warm_panel(1, inputs);
+    panel.frame(render::Lighting::night); // the night images made
+    bool night = false;
+    for (auto _ : state) {
+        inputs->step();
+        panel.frame((night = !night) ? render::Lighting::night : render::Lighting::day);
+    }
 }
 
 void idle_frame(benchmark::State& state) {
@@ -175,17 +190,18 @@ std::string floor_name(int32_t scale) { return "floor_memcpy/" + std::to_string(
 
 struct Allocations {
     long busy = 0, idle = 0;
+    long inputs = 0; // of the busy inputs set between the busy frames
     static constexpr int kFrames = 200;
 };
 
-// Allocations of steady-state frames (update cycles and paint); the busy
-// inputs are set between them, outside the count.
+// Allocations of steady-state frames (update cycles and paint), and apart
+// from them those of the busy inputs set between the frames.
 Allocations count_allocations() {
     bench::BusyInputs* inputs = nullptr;
     bench::BundledPanel& panel = warm_panel(1, inputs);
     Allocations counted;
     for (int i = 0; i < Allocations::kFrames; ++i) {
-        inputs->step();
+        counted.inputs += bench::allocations_during([&] { inputs->step(); });
         counted.busy += bench::allocations_during([&] { panel.frame(); });
     }
     panel.frame();
@@ -263,6 +279,7 @@ void register_benchmarks() {
         benchmark::RegisterBenchmark(floor_name(scale).c_str(), floor_copy, scale)->Unit(kMicrosecond);
     }
     benchmark::RegisterBenchmark("idle_frame/1x", idle_frame)->Unit(kMicrosecond);
+    benchmark::RegisterBenchmark("whole_frame/1x", whole_frame)->Unit(kMicrosecond);
     benchmark::RegisterBenchmark("gauge_update/1x", gauge_update)->Unit(kMicrosecond);
     benchmark::RegisterBenchmark("busy_inputs", busy_inputs)->Unit(kMicrosecond);
 }
@@ -290,6 +307,8 @@ int main(int argc, char** argv) {
         std::printf("\nheap allocations per steady-state frame at 1x: busy %g, idle %g (%d frames each)\n",
                     static_cast<double>(allocations.busy) / Allocations::kFrames,
                     static_cast<double>(allocations.idle) / Allocations::kFrames, Allocations::kFrames);
+        std::printf("  and per busy inputs, outside the frame: %g (the key-event log of the knobs' clicks)\n",
+                    static_cast<double>(allocations.inputs) / Allocations::kFrames);
         const double* busy = reporter.find(busy_name(1));
         const double* floor = reporter.find(floor_name(1));
         if (busy != nullptr && floor != nullptr) std::printf("frame/floor: %.2f\n", *busy / *floor);
