@@ -80,16 +80,21 @@ void release_panel() {
     current_panel.reset();
 }
 
-// A panel after a few busy frames: every image scaled and every glyph made.
-bench::BundledPanel& warm_panel(int32_t scale, bench::BusyInputs*& inputs) {
+// A panel after a few busy frames, every image scaled and every glyph made,
+// and the inputs that keep it busy.
+struct WarmPanel {
+    bench::BundledPanel& panel;
+    bench::BusyInputs& inputs;
+};
+
+WarmPanel warm_panel(int32_t scale) {
     bench::BundledPanel& panel = bundled_panel(scale);
     current_inputs = std::make_unique<bench::BusyInputs>(panel);
     for (int i = 0; i < kWarmFrames; ++i) {
         current_inputs->step();
         panel.frame();
     }
-    inputs = current_inputs.get();
-    return panel;
+    return {panel, *current_inputs};
 }
 
 size_t framebuffer_bytes(bench::BundledPanel& panel) {
@@ -97,10 +102,9 @@ size_t framebuffer_bytes(bench::BundledPanel& panel) {
 }
 
 void busy_frame(benchmark::State& state, int32_t scale) {
-    bench::BusyInputs* inputs = nullptr;
-    bench::BundledPanel& panel = warm_panel(scale, inputs);
+    auto [panel, inputs] = warm_panel(scale);
     for (auto _ : state) {
-        inputs->step();
+        inputs.step();
         panel.frame();
     }
     panel::Size size = panel.canvas().size();
@@ -110,19 +114,17 @@ void busy_frame(benchmark::State& state, int32_t scale) {
 // The busy frame with the lighting switched at every frame: each paint is a
 // whole one, as at the first frame or a switch between day and night.
 void whole_frame(benchmark::State& state) {
-    bench::BusyInputs* inputs = nullptr;
-    bench::BundledPanel& panel = warm_panel(1, inputs);
+    auto [panel, inputs] = warm_panel(1);
     panel.frame(render::Lighting::night); // the night images made
     bool night = false;
     for (auto _ : state) {
-        inputs->step();
+        inputs.step();
         panel.frame((night = !night) ? render::Lighting::night : render::Lighting::day);
     }
 }
 
 void idle_frame(benchmark::State& state) {
-    bench::BusyInputs* inputs = nullptr;
-    bench::BundledPanel& panel = warm_panel(1, inputs);
+    bench::BundledPanel& panel = warm_panel(1).panel;
     panel.frame(); // the last changes painted: from here on nothing changes
     for (auto _ : state) panel.frame();
 }
@@ -139,18 +141,16 @@ void floor_copy(benchmark::State& state, int32_t scale) {
 }
 
 void gauge_update(benchmark::State& state) {
-    bench::BusyInputs* inputs = nullptr;
-    bench::BundledPanel& panel = warm_panel(1, inputs);
+    auto [panel, inputs] = warm_panel(1);
     for (auto _ : state) {
-        inputs->step();
+        inputs.step();
         panel.panel().cycle();
     }
 }
 
 void busy_inputs(benchmark::State& state) {
-    bench::BusyInputs* inputs = nullptr;
-    warm_panel(1, inputs);
-    for (auto _ : state) inputs->step();
+    bench::BusyInputs& inputs = warm_panel(1).inputs;
+    for (auto _ : state) inputs.step();
 }
 
 // Shows the runs as --benchmark_format and --benchmark_color ask, and keeps
@@ -197,11 +197,10 @@ struct Allocations {
 // Allocations of steady-state frames (update cycles and paint), and apart
 // from them those of the busy inputs set between the frames.
 Allocations count_allocations() {
-    bench::BusyInputs* inputs = nullptr;
-    bench::BundledPanel& panel = warm_panel(1, inputs);
+    auto [panel, inputs] = warm_panel(1);
     Allocations counted;
     for (int i = 0; i < Allocations::kFrames; ++i) {
-        counted.inputs += bench::allocations_during([&] { inputs->step(); });
+        counted.inputs += bench::allocations_during([&] { inputs.step(); });
         counted.busy += bench::allocations_during([&] { panel.frame(); });
     }
     panel.frame();
