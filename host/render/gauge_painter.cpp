@@ -212,7 +212,6 @@ PixelBox GaugePainter::footprint(const ElementView& view, const Shown& shown) co
 bool GaugePainter::paints_every_pixel(const ElementView& view) const {
     const panel::PlacedElement& placed = *view.placed;
     uint32_t flags = placed.element->image_flags;
-    if (flags & kImageErase) return true;
     switch (placed.kind) {
     case kStaticImage:
     case kIcon:
@@ -255,13 +254,11 @@ std::optional<size_t> GaugePainter::covering(const PixelBox& box) const {
 
 void GaugePainter::paint_element(PixelTarget& target, const ElementView& view, const Shown& shown) const {
     const panel::PlacedElement& placed = *view.placed;
-    bool erase = (placed.element->image_flags & kImageErase) != 0;
     switch (placed.kind) {
     case kStaticImage:
     case kIcon:
     case kSlider: {
         PixelBox box = image_box(view, shown);
-        if (erase) target.fill(box, 0);
         target.blit(image_shown(view, shown).pixels, box.x, box.y);
         break;
     }
@@ -275,9 +272,7 @@ void GaugePainter::paint_element(PixelTarget& target, const ElementView& view, c
 }
 
 void GaugePainter::paint_strip(PixelTarget& target, const ElementView& view) const {
-    const ElementHeader& header = *view.placed->element;
     const PixelImage& strip = view.strip[index_of(*lighting_)];
-    if (header.image_flags & kImageErase) target.fill(view.home, 0);
     PixelBox area = intersect(view.home, target.clip());
     // The strip columns under the window only grow from left to right, so
     // those on the strip are one run: the area is cut to it.
@@ -302,9 +297,7 @@ void GaugePainter::paint_text(PixelTarget& target, const ElementView& view) cons
     const auto& string = placed.as<StringElement>();
     uint32_t flags = placed.element->image_flags;
     ColourFilter filter = colour_filter(*lighting_, (flags & kImageLitAtNight) != 0);
-    // A background drawn covers the erase's black, so that is left out.
     if (draws_background(placed)) target.fill(view.home, filter.apply(rgb_from_colorref(string.background_colour)));
-    else if (flags & kImageErase) target.fill(view.home, 0);
     view.text.draw(target, filter.apply(rgb_from_colorref(string.text_colour)));
 }
 

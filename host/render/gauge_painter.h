@@ -63,8 +63,8 @@ public:
     // have been killed since that refresh.
     void draw(PixelTarget& target, size_t first = 0) const;
     // The last element whose paint alone sets every pixel of `box` (gauge
-    // coordinates): one that erases its box, a text that fills its background,
-    // an image with no transparent pixels. Nothing painted before it shows in
+    // coordinates): a text that fills its background, an image with no
+    // transparent pixels. Nothing painted before it shows in
     // the box, so painting the box may start with it. None if no element does.
     std::optional<size_t> covering(const PixelBox& box) const;
 

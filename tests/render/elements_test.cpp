@@ -19,11 +19,12 @@ TEST(Elements, TransparentRootLeavesItsPureBlackUndrawn) {
     EXPECT_TRUE(probe.box_is({0, 8, 8, 4}, kFace));
 }
 
-TEST(Elements, ErasedTransparentSliderShowsItsBlackCornersAsErased) {
+TEST(Elements, ErasedTransparentSliderShowsWhatLiesBeneathItsBlackCorners) {
     ProbePicture probe(PROBE_PLAIN);
+    probe.set(0x80, 0);
     probe.paint();
-    // Flags 3: the box is erased to black, then pure black is left out.
-    for (auto [x, y] : {std::pair{50, 30}, {57, 30}, {50, 37}, {57, 37}}) EXPECT_EQ(probe.at(x, y), kBlack);
+    // Flags 3: erasing restores what lies beneath, then pure black is left out.
+    for (auto [x, y] : {std::pair{50, 30}, {57, 30}, {50, 37}, {57, 37}}) EXPECT_EQ(probe.at(x, y), kFace);
     EXPECT_TRUE(probe.box_is({51, 31, 6, 6}, kSliderBlue));
 }
 
@@ -37,9 +38,10 @@ TEST(Elements, SliderMovesByValueTimesScaleRoundedToThePixel) {
         ProbePicture probe(PROBE_PLAIN);
         probe.set(0x80, c.value);
         probe.paint();
-        EXPECT_TRUE(probe.box_is({51, c.top + 1, 6, 6}, kSliderBlue));
-        EXPECT_EQ(probe.at(50, c.top), kBlack);
-        if (c.top > 30) EXPECT_EQ(probe.at(53, c.top - 1), kFace);
+        EXPECT_TRUE(probe.box_is({51, c.top, 6, 8}, kSliderBlue));
+        EXPECT_EQ(probe.at(50, c.top), kFace); // a black corner, left undrawn
+        EXPECT_EQ(probe.at(51, c.top - 1), kFace);
+        EXPECT_EQ(probe.at(51, c.top + 8), kFace);
     }
 }
 
