@@ -25,18 +25,6 @@ static double GAUGE_CALL course_text_rule(double course) {
     return course;
 }
 
-static int32_t GAUGE_CALL course_decrement(MousePoint*, uint32_t) {
-    host().trigger_key_event(kCourseDecrement, 1);
-    knob_step_back(knob_counter);
-    return 1;
-}
-
-static int32_t GAUGE_CALL course_increment(MousePoint*, uint32_t) {
-    host().trigger_key_event(kCourseIncrement, 1);
-    knob_step_forward(knob_counter);
-    return 1;
-}
-
 // The window and the knob react alike to failure keys 2 and 1 (action 3).
 static constinit const FailureRecord course_failures[] = {{2, 3, 0}, {1, 3, 0}, end_of_failures};
 
@@ -70,8 +58,10 @@ constinit StaticImageElement course_face = {
 static constinit const MouseRect mouse_areas[] = {
     mouse_parent(0, 0, 0, 0, 0),
     mouse_parent(0, 72, 68, 40, kKnobHelp),
-    mouse_child(0, 0, 34, 40, kCursorDownArrow, kMouseLeftClick | kMouseLeftRepeat, course_decrement),
-    mouse_child(34, 0, 34, 40, kCursorUpArrow, kMouseLeftClick | kMouseLeftRepeat, course_increment),
+    mouse_child(0, 0, 34, 40, kCursorDownArrow, kMouseLeftClick | kMouseLeftRepeat,
+                knob_half<&knob_counter, knob_step_back, kCourseDecrement>),
+    mouse_child(34, 0, 34, 40, kCursorUpArrow, kMouseLeftClick | kMouseLeftRepeat,
+                knob_half<&knob_counter, knob_step_forward, kCourseIncrement>),
     mouse_end_of_parent,
     mouse_end_of_parent,
     mouse_end_of_list,

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "elements.h"
+#include "module_binding.h"
+#include "mouse_rect.h"
 
 inline void knob_step_forward(int32_t& counter) {
     if (++counter == 12) counter = 0;
@@ -20,3 +22,12 @@ double GAUGE_CALL knob_position(ModuleVar*) {
 
 // The knob image's y callback; its range 0 to 0 keeps the strip from moving vertically.
 inline double GAUGE_CALL knob_height(ModuleVar*) { return 1.0; }
+
+// A knob half's mouse handler: sends its adjust event with the value 1, then
+// steps the counter one frame on or back; the image follows at the next update.
+template <int32_t* Counter, void (*Step)(int32_t&), int32_t Event>
+int32_t GAUGE_CALL knob_half(MousePoint*, uint32_t) {
+    host().trigger_key_event(Event, 1);
+    Step(*Counter);
+    return 1;
+}

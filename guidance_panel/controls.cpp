@@ -32,9 +32,7 @@ static int32_t GAUGE_CALL press(MousePoint*, uint32_t);
 static int32_t GAUGE_CALL alt_select_button(MousePoint*, uint32_t);
 static int32_t GAUGE_CALL hdg_select_button(MousePoint*, uint32_t);
 static int32_t GAUGE_CALL lvl_button(MousePoint*, uint32_t);
-// A knob half: its event, then one frame on or back.
-template <int32_t* Counter, void (*Step)(int32_t&), int32_t Event>
-static int32_t GAUGE_CALL knob_half(MousePoint*, uint32_t);
+// The IAS knob's halves choose their event by speed mode.
 template <void (*Step)(int32_t&), int32_t IasEvent, int32_t MachEvent>
 static int32_t GAUGE_CALL ias_knob_half(MousePoint*, uint32_t);
 
@@ -137,14 +135,6 @@ static int32_t GAUGE_CALL hdg_select_button(MousePoint*, uint32_t) {
 
 static int32_t GAUGE_CALL lvl_button(MousePoint*, uint32_t) {
     return guarded_toggle(lvl_light.source.value, kLvlEngage, kLvlRelease);
-}
-
-// The knob image follows the counter at the next update.
-template <int32_t* Counter, void (*Step)(int32_t&), int32_t Event>
-static int32_t GAUGE_CALL knob_half(MousePoint*, uint32_t) {
-    send_event(Event);
-    Step(*Counter);
-    return 1;
 }
 
 // The IAS knob adjusts whichever setting the IAS/M window shows.
