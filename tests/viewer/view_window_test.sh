@@ -104,14 +104,39 @@ expect_unchanged() {
 
 expect_eq() { [ "$2" = "$3" ] || fail "$1: expected $3, got $2"; }
 
-wait_frames() { sleep "${1:-0.4}"; } # 0.4 s is 7 updates
+# The viewer acts on input at its own pace, so each expected state is waited
+# for (10 s at most) rather than assumed after a fixed sleep.
+state_is() { # WHAT EXPECTED COMMAND...: dumps the state until COMMAND prints EXPECTED
+    local what=$1 expected=$2 got=""
+    shift 2
+    for _ in $(seq 40); do
+        dump
+        got=$("$@")
+        [ "$got" = "$expected" ] && return
+        sleep 0.25
+    done
+    fail "$what: expected $expected, got $got"
+}
+
+state_holds() { # WHAT COMMAND...: dumps the state until COMMAND succeeds
+    local what=$1
+    shift
+    for _ in $(seq 40); do
+        dump
+        "$@" && return
+        sleep 0.25
+    done
+    fail "$what: not reached within 10 s"
+}
+
+# A screenshot a few frames after the state was reached, so the window shows it.
+settle() { sleep 0.3; }
 
 # ---- the knob ----
 
-wait_frames 0.5
-dump
-expect_eq "HDG window at the start" "$(text_of KORVAP 2)" "360"
+state_is "HDG window at the start" 360 text_of KORVAP 2
 expect_eq "HDG knob strip at the start" "$(field 'element KORVAP 16 ' 9)" "0"
+settle
 n1_tape_start=$(field 'element VANTOR_MIRDOLA 4 ' 10)
 hdg_knob=$(screen_box KORVAP 241 76 33 33)
 hdg_window=$(screen_box KORVAP 230 17 49 26)
@@ -121,11 +146,10 @@ shoot start
 
 read -r x y < <(window_point KORVAP $((225 + 33 + 16)) $((76 + 16)))
 xdotool mousemove --window "$window" "$x" "$y" click 1
-wait_frames
-dump
+state_is "HDG window after one click" 001 text_of KORVAP 2
+state_is "HDG knob strip after one click" 33 field 'element KORVAP 16 ' 9
+settle
 shoot knob
-expect_eq "HDG window after one click" "$(text_of KORVAP 2)" "001"
-expect_eq "HDG knob strip after one click" "$(field 'element KORVAP 16 ' 9)" "33"
 expect_changed "HDG window" start knob "$hdg_window"
 expect_changed "HDG knob" start knob "$hdg_knob"
 expect_unchanged "ALT window" start knob "$alt_window"
@@ -142,51 +166,44 @@ for by in 50 40 30 20 10; do
     sleep 0.05
 done
 xdotool mouseup 1
-wait_frames 1.5
-dump
+lever_pushed_up() { awk -v v="$(field 'var 0x80 ' 3)" 'BEGIN { exit !(v > 15000) }'; }
+n1_tape_risen() { awk -v a="$n1_tape_start" -v b="$(field 'element VANTOR_MIRDOLA 4 ' 10)" 'BEGIN { exit !(b > a + 10) }'; }
+state_holds "engine 1 lever above 15000 after the drag" lever_pushed_up
+state_holds "engine 1 N1 tape risen by more than 10 pixels" n1_tape_risen
+settle
 shoot lever
 lever=$(field 'var 0x80 ' 3)
-awk -v v="$lever" 'BEGIN { exit !(v > 15000) }' || fail "engine 1 lever at $lever after the drag, expected above 15000"
 n1_tape_now=$(field 'element VANTOR_MIRDOLA 4 ' 10)
-awk -v a="$n1_tape_start" -v b="$n1_tape_now" 'BEGIN { exit !(b > a + 10) }' ||
-    fail "engine 1 N1 tape offset went from $n1_tape_start to $n1_tape_now, expected a rise"
 echo "  engine 1 lever $lever, N1 tape offset $n1_tape_start -> $n1_tape_now"
 expect_changed "N1 tape, engine 1" knob lever "$n1_tape"
 
 # ---- a bigger window: the panel follows, clicks still land on the knob ----
 
 xdotool windowmove --sync "$window" 0 0 windowsize --sync "$window" 1050 750
-wait_frames
-dump
-expect_eq "scale after the resize" "$(field 'fit ' 2)" "1.5"
+state_is "scale after the resize" 1.5 field 'fit ' 2
 read -r x y < <(window_point KORVAP $((225 + 33 + 16)) $((76 + 16)))
 xdotool mousemove --window "$window" "$x" "$y" click 1
-wait_frames
-dump
+state_is "HDG window after a click in the bigger window" 002 text_of KORVAP 2
+state_is "HDG knob strip after the second click" 66 field 'element KORVAP 16 ' 9
+settle
 shoot resized
-expect_eq "HDG window after a click in the bigger window" "$(text_of KORVAP 2)" "002"
-expect_eq "HDG knob strip after the second click" "$(field 'element KORVAP 16 ' 9)" "66"
 
 # ---- failure key 1: the guidance panel's displays go blank ----
 
 xdotool mousemove --window "$window" 5 5 key 1
-wait_frames
-dump
+state_is "failure keys after pressing 1" 1 field 'failures ' 2
+settle
 shoot failed
-expect_eq "failure keys after pressing 1" "$(field 'failures ' 2)" "1"
 expect_changed "HDG window with failure key 1" resized failed "$(screen_box KORVAP 230 17 49 26)"
 xdotool key 1
-wait_frames
-dump
-expect_eq "failure keys after pressing 1 again" "$(field 'failures ' 2)" "none"
+state_is "failure keys after pressing 1 again" none field 'failures ' 2
 
 # ---- night ----
 
 xdotool mousemove --window "$window" 5 5 key n
-wait_frames
-dump
+state_is "night switch" 1 field 'night ' 2
+settle
 shoot night
-expect_eq "night switch" "$(field 'night ' 2)" "1"
 expect_changed "the panel at night" resized night "$(screen_box KORVAP 0 0 590 115)"
 
 # ---- closing writes the state once more ----
