@@ -58,7 +58,7 @@ void BusyInputs::step() {
     v.set(0xA3, to_and_fro(n + 20, 0, 16384, 82));
 
     for (const Knob& knob : knobs_) panel_.click(*knob.gauge, knob.x, knob.y);
-    panel_.panel().events().take();
+    panel_.panel().events().clear();
 }
 
 } // namespace bench

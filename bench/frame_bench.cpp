@@ -306,7 +306,7 @@ int main(int argc, char** argv) {
         std::printf("\nheap allocations per steady-state frame at 1x: busy %g, idle %g (%d frames each)\n",
                     static_cast<double>(allocations.busy) / Allocations::kFrames,
                     static_cast<double>(allocations.idle) / Allocations::kFrames, Allocations::kFrames);
-        std::printf("  and per busy inputs, outside the frame: %g (the key-event log of the knobs' clicks)\n",
+        std::printf("  and per busy inputs (the knobs' clicks), outside the frame: %g\n",
                     static_cast<double>(allocations.inputs) / Allocations::kFrames);
         const double* busy = reporter.find(busy_name(1));
         const double* floor = reporter.find(floor_name(1));

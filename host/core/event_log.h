@@ -32,6 +32,9 @@ public:
     // Hands over the events logged so far and forgets them.
     std::vector<KeyEvent> take() { return std::exchange(events_, {}); }
 
+    // Forgets the events logged so far, keeping their room for the next ones.
+    void clear() { events_.clear(); }
+
 private:
     std::vector<KeyEvent> events_;
     Listener listener_;

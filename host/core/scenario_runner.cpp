@@ -79,7 +79,7 @@ public:
                 break;
             }
             gauge_ = &panel_.load(path, {s.a, s.b});
-            panel_.events().take();
+            panel_.events().clear();
             break;
         }
         case StepKind::set: panel_.variables().set(s.a, s.expected.value); break;

@@ -21,7 +21,7 @@ void LivePanel::frame() {
     publish();
     panel_.cycle();
     // The readout keeps what the viewer shows; the log itself would only grow.
-    panel_.events().take();
+    panel_.events().clear();
 }
 
 // Runs inside the gauge's call of the key-event service. The model answers at
