@@ -29,6 +29,7 @@ function(add_gauge_module target)
   target_include_directories(${target} PRIVATE ${GAUGE_FRAMEWORK_DIR})
   if(ARG_DIST)
     set(out_dir ${CMAKE_BINARY_DIR}/dist)
+    set_property(GLOBAL APPEND PROPERTY DELIVERED_GAUGE_MODULES ${target})
   else()
     set(out_dir ${CMAKE_BINARY_DIR}/test_modules)
   endif()
@@ -38,11 +39,13 @@ function(add_gauge_module target)
   target_compile_options(${target} PRIVATE -fno-exceptions -fno-rtti -fno-threadsafe-statics
     -fno-asynchronous-unwind-tables -Wall -Wextra -Wno-missing-field-initializers)
   if(WIN32)
-    # A module must load on a clean Windows of the simulator's era: no compiler
-    # runtime DLL, no C library, only the system functions it calls. Doubles are
-    # stored at 64 bits (-ffloat-store), not kept at the x87 unit's 80, so every
-    # rule rounds its halfway cases as the native build does.
-    target_compile_options(${target} PRIVATE -ffreestanding -fno-stack-protector -mno-stack-arg-probe -O2 -ffloat-store)
+    # A module must load on a clean Windows of the simulator's era and run on
+    # its CPUs: Pentium instructions only (no CMOV, FCOMI, MMX or SSE), no
+    # compiler runtime DLL, no C library, only the system functions it calls.
+    # Doubles are stored at 64 bits (-ffloat-store), not kept at the x87 unit's
+    # 80, so every rule rounds its halfway cases as the native build does.
+    target_compile_options(${target} PRIVATE -march=i586 -mtune=pentium -mno-mmx -mno-sse
+      -ffreestanding -fno-stack-protector -mno-stack-arg-probe -O2 -ffloat-store)
     target_link_options(${target} PRIVATE -nostdlib -nostartfiles -s
       -Wl,--entry,_GaugeModuleEntry@12
       -Wl,--subsystem,windows:4.0 -Wl,--major-os-version,4 -Wl,--minor-os-version,0
