@@ -1,7 +1,5 @@
 #include "panel/panel_file.h"
 
-#include <ini.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -13,25 +11,13 @@
 
 #include "core/host_error.h"
 #include "core/scenario.h"
+#include "panel/config_lines.h"
 #include "panel/gauges_folder.h"
 
 namespace panel_file {
 namespace {
 
 using panel::HostError;
-
-std::string lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
-std::string trim(std::string_view s) {
-    size_t first = 0, last = s.size();
-    while (first < last && std::isspace(static_cast<unsigned char>(s[first]))) ++first;
-    while (last > first && std::isspace(static_cast<unsigned char>(s[last - 1]))) --last;
-    return std::string(s.substr(first, last - first));
-}
 
 std::vector<std::string> split_fields(const std::string& value) {
     std::vector<std::string> fields;
@@ -101,57 +87,28 @@ uint32_t colour_line(const std::string& key, const std::string& value) {
     return rgb;
 }
 
-// Feeds inih one line at a time, so each key knows its line; a line too long
-// for inih's buffer ends the parse with a fault rather than being split.
-struct Reader {
-    const std::string& text;
-    size_t position = 0;
-    int line = 0;
-    std::optional<Fault> fault;
-
-    static char* read(char* buffer, int size, void* stream) {
-        Reader& r = *static_cast<Reader*>(stream);
-        if (r.position >= r.text.size() || r.fault) return nullptr;
-        size_t end = r.text.find('\n', r.position);
-        end = end == std::string::npos ? r.text.size() : end + 1;
-        ++r.line;
-        if (end - r.position > static_cast<size_t>(size - 1)) {
-            r.fault = Fault{r.line, "line longer than " + std::to_string(size - 2) + " characters"};
-            return nullptr;
-        }
-        std::string_view line(r.text.data() + r.position, end - r.position);
-        r.position = end;
-        // Panel files also comment with //, which inih does not know: such a line reads as empty.
-        size_t start = line.find_first_not_of(" \t");
-        if (start != std::string_view::npos && line.substr(start, 2) == "//") line = "\n";
-        std::memcpy(buffer, line.data(), line.size());
-        buffer[line.size()] = '\0';
-        return buffer;
-    }
-};
-
 struct Collector {
-    Reader& reader;
     std::map<int, Window> windows;
     std::map<std::pair<int, std::string>, int> seen; // (window, key) -> line
-    std::optional<Fault> fault;
 
-    void take(const char* section, const char* name, const char* value) {
+    void take(const std::string& section, const ConfigLine& line) {
         std::optional<int> window = numbered(section, "window");
         if (!window) return;
+        const std::string& name = line.name;
+        const std::string& value = line.value;
         std::string key = lower(name);
         std::optional<int> gauge = numbered(key, "gauge");
         std::string identity = gauge ? "gauge" + std::to_string(*gauge) : key;
         if (!gauge && key != "size_mm" && key != "background_color") return;
-        auto [first, fresh] = seen.emplace(std::pair{*window, identity}, reader.line);
-        if (!fresh) throw Fault{0, std::string(name) + " given twice in [" + section + "] (first on line " +
+        auto [first, fresh] = seen.emplace(std::pair{*window, identity}, line.number);
+        if (!fresh) throw Fault{0, name + " given twice in [" + section + "] (first on line " +
                                        std::to_string(first->second) + ")"};
         Window& w = windows[*window];
         w.number = *window;
         if (gauge) {
             GaugePlacement g = gauge_line(name, value);
             g.number = *gauge;
-            g.line = reader.line;
+            g.line = line.number;
             w.gauges.push_back(std::move(g));
         } else if (key == "size_mm") {
             w.size = size_line(name, value);
@@ -159,30 +116,28 @@ struct Collector {
             w.background = colour_line(name, value);
         }
     }
-
-    static int handle(void* user, const char* section, const char* name, const char* value) {
-        Collector& c = *static_cast<Collector*>(user);
-        if (c.fault) return 1;
-        try {
-            c.take(section, name, value);
-        } catch (Fault& f) {
-            c.fault = Fault{c.reader.line, f.what};
-        }
-        return 1;
-    }
 };
 
 } // namespace
 
 PanelFile parse_panel_file(const std::string& path, const std::string& text) {
-    Reader reader{text};
-    Collector collector{reader};
-    int result = ini_parse_stream(&Reader::read, &reader, &Collector::handle, &collector);
-    std::optional<Fault> fault = collector.fault;
-    if (reader.fault && (!fault || reader.fault->line < fault->line)) fault = reader.fault;
-    if (result > 0 && (!fault || result < fault->line)) fault = Fault{result, "not a [section], key=value or comment line"};
-    if (result < 0) fault = Fault{0, "cannot be parsed"};
-    if (fault) throw HostError(path + ":" + std::to_string(fault->line) + ": " + fault->what);
+    Collector collector;
+    try {
+        std::string section;
+        for (const ConfigLine& line : read_config_lines(text)) {
+            if (line.section) {
+                section = line.name;
+                continue;
+            }
+            try {
+                collector.take(section, line);
+            } catch (Fault& f) {
+                throw LineFault{line.number, f.what};
+            }
+        }
+    } catch (const LineFault& f) {
+        throw HostError(path + ":" + std::to_string(f.line) + ": " + f.what);
+    }
 
     PanelFile file{path, {}};
     for (auto& [number, window] : collector.windows) {

@@ -80,7 +80,8 @@ TEST(PanelFile, BadLinesAreNamedByFileAndLine) {
         {"gauge9=KORVAP!KORVAP, 0, 0, 100", "gauge9 given twice in [Window00] (first on line 2)"},
         {"just some words", "not a [section], key=value or comment line"},
         {"[Window01", "not a [section], key=value or comment line"},
-        {"gauge01=KORVAP!KORVAP, 0, 0, 100 ; " + std::string(200, 'x'), "line longer than 198 characters"},
+        {"gauge01=KORVAP!KORVAP, 0, 0, 100 ; " + std::string(1000, 'x'), "line longer than 1024 characters"},
+        {"  gauge09=KORVAP!KORVAP, 0, 0, 100", "gauge09 given twice in [Window00] (first on line 2)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -90,6 +91,30 @@ TEST(PanelFile, BadLinesAreNamedByFileAndLine) {
             ADD_FAILURE() << "accepted";
         } catch (const panel::HostError& e) {
             EXPECT_EQ(std::string(e.what()), "panel.cfg:3: " + c.error);
+        }
+    }
+}
+
+// A line reads the same whatever its line end and indentation: the limit
+// counts what the line holds, and an indented entry is an entry.
+TEST(PanelFile, LineEndsAndIndentationChangeNothing) {
+    const std::string gauge = "gauge01=vantor!VANTOR_MIRDOLA, 0, 0, 65 ;";
+    const std::string longest = gauge + std::string(1024 - gauge.size(), 'x');
+    for (const char* end : {"\n", "\r\n", ""}) {
+        SCOPED_TRACE(end == std::string("\r\n") ? "CRLF" : *end ? "LF" : "no line end");
+        std::string crlf = end == std::string("") ? "\r\n" : end;
+        panel_file::PanelFile file = parse_panel_file(
+            "panel.cfg", "[Window00]" + crlf + "  gauge00=KORVAP!KORVAP, 0, 0, 100" + crlf + longest + end);
+        ASSERT_EQ(file.windows.size(), 1u);
+        ASSERT_EQ(file.windows[0].gauges.size(), 2u);
+        EXPECT_EQ(file.windows[0].gauges[0].line, 2);
+        EXPECT_EQ(file.windows[0].gauges[1].line, 3);
+        EXPECT_EQ(file.windows[0].gauges[1].width, 65);
+        try {
+            parse_panel_file("panel.cfg", "[Window00]" + crlf + longest + "x" + end);
+            ADD_FAILURE() << "accepted a line one character too long";
+        } catch (const panel::HostError& e) {
+            EXPECT_STREQ(e.what(), "panel.cfg:2: line longer than 1024 characters");
         }
     }
 }

@@ -1,0 +1,37 @@
+// The lines of a panel file, as the simulator's configuration files are
+// written: "[section]" headers and "key=value" entries, blank lines and
+// comment lines (starting with ;, # or //) between them. Lines end in LF or
+// CRLF; leading and trailing blanks never count, so an indented entry is an
+// entry like any other. A value ends at a ";" or "//" that follows a blank:
+// what comes after is a comment.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace panel_file {
+
+// Longest line, not counting its line end.
+constexpr size_t kMaxLineLength = 1024;
+
+struct ConfigLine {
+    int number = 0;      // 1-based
+    bool section = false; // a [section] header: `name` is the section's name
+    std::string name;    // the section's name or the entry's key, trimmed
+    std::string value;   // the entry's value, trimmed, without its comment
+};
+
+// A line that is none of the forms above.
+struct LineFault {
+    int line;
+    std::string what;
+};
+
+// Every header and entry in file order; throws LineFault for the first bad line.
+std::vector<ConfigLine> read_config_lines(std::string_view text);
+
+std::string trim(std::string_view s);
+std::string lower(std::string_view s);
+
+} // namespace panel_file
