@@ -83,11 +83,22 @@ Gauge::~Gauge() {
 template <class Routine>
 void Gauge::call_module(Routine&& routine) {
     failure_.reset();
+    attach_host_fields();
     {
         ServiceScope scope(*this);
         routine();
     }
     if (failure_) throw HostError(module_->path() + ": " + *std::exchange(failure_, std::nullopt));
+}
+
+// The element records are the module's, one copy however often its gauge is
+// placed. Before this gauge's code runs, the fields the host fills in them
+// point at this gauge's own image record and text buffers.
+void Gauge::attach_host_fields() {
+    if (!installed_) return;
+    reinterpret_cast<StaticImageElement*>(root_)->loaded_image = &image_.displayed;
+    for (PlacedElement& placed : elements_)
+        if (placed.kind == kString) placed.as<StringElement>().text = placed.text->data();
 }
 
 void Gauge::record_failure(const std::string& what) {

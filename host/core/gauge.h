@@ -97,6 +97,7 @@ public:
 private:
     template <class Routine>
     void call_module(Routine&& routine);
+    void attach_host_fields();
     void place_elements(ElementHeader* root, void* resources);
     void release_elements();
     void update_element(PlacedElement& placed);

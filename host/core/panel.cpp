@@ -21,7 +21,7 @@ Gauge& Panel::add(const std::string& path, RequestedSize size, std::string_view 
     if (size.width > kMaxDisplaySide || size.height > kMaxDisplaySide)
         throw HostError(path + ": display size " + std::to_string(size.width) + " x " + std::to_string(size.height) +
                         " is larger than " + std::to_string(kMaxDisplaySide) + " pixels a side");
-    auto module = std::make_shared<Module>(path);
+    std::shared_ptr<Module> module = bind(path);
     GaugeHeader* chosen = nullptr;
     for (GaugeHeader* header : module->gauges()) {
         if (gauge_name.empty() || gauge_name == header->name) {
@@ -32,6 +32,16 @@ Gauge& Panel::add(const std::string& path, RequestedSize size, std::string_view 
     if (chosen == nullptr) throw HostError(path + ": no gauge named \"" + std::string(gauge_name) + "\"");
     gauges_.push_back(std::make_unique<Gauge>(*this, std::move(module), *chosen, size));
     return *gauges_.back();
+}
+
+std::shared_ptr<Module> Panel::bind(const std::string& path) {
+    std::weak_ptr<Module>& bound = modules_[path];
+    std::shared_ptr<Module> module = bound.lock();
+    if (module == nullptr) {
+        module = std::make_shared<Module>(path);
+        bound = module;
+    }
+    return module;
 }
 
 Gauge& Panel::load(const std::string& path, RequestedSize size, std::string_view gauge_name) {

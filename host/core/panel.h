@@ -3,6 +3,7 @@
 // active failures and the log of host service calls.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,9 +25,11 @@ public:
     Panel(const Panel&) = delete;
     Panel& operator=(const Panel&) = delete;
 
-    // Binds the module at `path` and adds its gauge (the one named
-    // `gauge_name`, or its first) without running any routine.
-    // Throws HostError("PATH: reason").
+    // Adds the gauge named `gauge_name` (or the first) of the module at `path`
+    // without running any routine. The module is bound once: further gauges
+    // of the same path, the same gauge placed again included, share its
+    // binding and so its module-level state (knob counters, module variables,
+    // the element records themselves). Throws HostError("PATH: reason").
     Gauge& add(const std::string& path, RequestedSize size = {}, std::string_view gauge_name = {});
 
     // add, then install and initialize: the gauge is ready for its first update.
@@ -46,7 +49,10 @@ public:
     CallLog& calls() { return calls_; }
 
 private:
+    std::shared_ptr<Module> bind(const std::string& path);
+
     std::vector<std::unique_ptr<Gauge>> gauges_;
+    std::map<std::string, std::weak_ptr<Module>> modules_; // by path, while a gauge holds them
     VariableStore variables_;
     EventLog events_;
     ActiveFailures failures_;
