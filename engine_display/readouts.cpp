@@ -58,6 +58,6 @@ static double GAUGE_CALL tat_text_rule(double tat_over_256) {
 template <StringElement* Readout>
 static double GAUGE_CALL epr_text_rule(double epr_variable) {
     double ratio = pressure_ratio(epr_variable);
-    format_hundredths(Readout->text, round_half_up(ratio * 100));
+    format_hundredths(Readout->text, nearest_hundredths(ratio, Halves::up));
     return ratio;
 }

@@ -13,26 +13,37 @@ constexpr int32_t to_int32(double v) {
     return static_cast<int32_t>(v);
 }
 
-// Nearest integer of a value, an exact half going up (toward +infinity).
-// Beyond the int32 range, like to_int32, its nearest end.
-constexpr int32_t round_half_up(double v) {
-    int32_t n = to_int32(v);
-    double frac = v - n;
-    if (frac >= 0.5 && n != INT32_MAX) return n + 1;
-    if (frac < -0.5 && n != INT32_MIN) return n - 1;
-    return n;
-}
+// How a count of hundredths exactly halfway between two integers is taken.
+enum class Halves { up, to_even }; // up: toward +infinity (-1.125 gives -112)
 
-// Nearest integer of a value, an exact half going to the even neighbour.
-// Beyond the int32 range, like to_int32, its nearest end.
-constexpr int32_t round_half_even(double v) {
-    int32_t n = to_int32(v);
-    double frac = v - n; // exact for |v| < 2^31
-    double away = frac < 0 ? -frac : frac;
-    int32_t step = frac < 0 ? -1 : 1;
-    if (n == (step < 0 ? INT32_MIN : INT32_MAX)) return n;
-    if (away > 0.5 || (away == 0.5 && (n % 2) != 0)) return n + step;
-    return n;
+// The integer nearest to the exact value of v × 100: what a readout means by
+// "to the nearest hundredth". The double product v * 100 would round first and
+// can land on a half that v is not at (1.07499999... * 100 gives 107.5), so
+// this works on v's bits: |v| is m × 2^-shift exactly, with m below 2^53, so
+// m × 100 fits 64 bits and its remainder below 2^shift says exactly whether
+// the value lies below, at or above the half. Integer shifts and compares
+// only, no division or conversion from libgcc, no dependence on the FPU. NaN
+// gives 0; a count beyond the int32 range gives its nearest end.
+constexpr int32_t nearest_hundredths(double v, Halves halves) {
+    uint64_t bits = __builtin_bit_cast(uint64_t, v);
+    bool negative = (bits >> 63) != 0;
+    int32_t exponent = int32_t(bits >> 52) & 0x7FF;
+    uint64_t mantissa = bits & ((uint64_t{1} << 52) - 1);
+    int32_t end = negative ? INT32_MIN : INT32_MAX;
+    if (exponent == 0x7FF) return mantissa != 0 ? 0 : end;
+    if (exponent == 0) exponent = 1; // subnormal: no hidden bit
+    else mantissa |= uint64_t{1} << 52;
+    int32_t shift = 1075 - exponent; // |v| = mantissa / 2^shift
+    if (shift < 28) return end;      // |v| of 2^25 or more: far beyond 2^31 hundredths
+    if (shift > 61) return 0;        // m × 100 below 2^60, under the half 2^(shift-1)
+    uint64_t product = mantissa * 100;
+    uint64_t count = product >> shift;
+    uint64_t rest = product & ((uint64_t{1} << shift) - 1);
+    uint64_t half = uint64_t{1} << (shift - 1);
+    bool at_half = rest == half;
+    if (rest > half || (at_half && (halves == Halves::up ? !negative : (count & 1) != 0))) ++count;
+    if (negative) return count >= uint64_t{1} << 31 ? INT32_MIN : -int32_t(count);
+    return count > uint64_t{INT32_MAX} ? INT32_MAX : int32_t(count);
 }
 
 constexpr double magnitude(double v) { return v < 0 ? -v : v; }

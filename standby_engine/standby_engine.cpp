@@ -78,7 +78,7 @@ constinit GaugeHeader gauge_header = declare_gauge<GaugeRoutines<>>("KORV_LUMO_M
 template <StringElement* Readout>
 static double GAUGE_CALL standby_epr_text_rule(double epr_variable) {
     double ratio = pressure_ratio(epr_variable);
-    format_hundredths(Readout->text, round_half_even(magnitude(ratio) * 100));
+    format_hundredths(Readout->text, nearest_hundredths(magnitude(ratio), Halves::to_even));
     return ratio;
 }
 
@@ -95,7 +95,7 @@ static double GAUGE_CALL standby_tgt_text_rule(double tgt_variable) {
 template <StringElement* Readout>
 static double GAUGE_CALL standby_percent_text_rule(double spool_variable) {
     double percent = spool_percent(spool_variable);
-    int32_t hundredths = round_half_even(magnitude(percent) * 100);
+    int32_t hundredths = nearest_hundredths(magnitude(percent), Halves::to_even);
     format_text(Readout->text, "%d.%d", hundredths / 100, hundredths / 10 % 10);
     return percent;
 }
