@@ -6,6 +6,7 @@
 #include "bitmap_tool.h"
 #include "drawing.h"
 #include "knob_strip.h"
+#include "pixel_font.h"
 
 namespace {
 
@@ -59,31 +60,12 @@ void dial_tick(cairo_t* cr, double cx, double cy, double degrees, double r0, dou
          kWhite);
 }
 
-// Small lettering in whole pixels of one colour, centred on x with its ink's
-// top at y: the lights and buttons are too small for smoothed glyphs.
-void pixel_label(cairo_t* cr, const char* text, double x, double y, double size, Colour c) {
-    cairo_save(cr);
-    cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(cr, size);
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_NONE);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_FULL);
-    cairo_set_font_options(cr, options);
-    cairo_font_options_destroy(options);
-    cairo_text_extents_t ext;
-    cairo_text_extents(cr, text, &ext);
-    set_colour(cr, c);
-    cairo_move_to(cr, std::round(x - ext.width / 2 - ext.x_bearing), std::round(y - ext.y_bearing));
-    cairo_show_text(cr, text);
-    cairo_restore(cr);
-}
-
 // A mode light at (x, y): grey frame, face, white label on top and a bar below,
 // grey and bevelled while unlit, solid green when lit.
 void light_at(cairo_t* cr, int x, int y, const char* label, Colour face, bool lit) {
     fill_pixels(cr, x, y, kLightWidth, kLightHeight, face);
     outline(cr, x, y, kLightWidth, kLightHeight, kLightFrame);
-    pixel_label(cr, label, x + kLightWidth / 2.0, y + 4, 9, kWhite);
+    draw_pixel_text(cr, label, x + kLightWidth / 2.0, y + 5, kWhite);
     if (lit)
         fill_pixels(cr, x + 4, y + 15, kLightWidth - 8, 6, kLitBar);
     else
@@ -95,7 +77,7 @@ void light_at(cairo_t* cr, int x, int y, const char* label, Colour face, bool li
 void select_button_at(cairo_t* cr, int x, int y, bool lit) {
     bevel(cr, x, y, kSelectWidth, kSelectHeight, kBevelHigh, kBevelLow, kBarLow);
     bevel(cr, x + 2, y + 2, kSelectWidth - 4, kSelectHeight - 4, kBevelLow, lit ? kWhite : kSelectFace, kBevelHigh);
-    pixel_label(cr, "SELECT", x + kSelectWidth / 2.0, y + 5, 8, lit ? kInk : kWhite);
+    draw_pixel_text(cr, "SELECT", x + kSelectWidth / 2.0, y + 5, lit ? kInk : kWhite);
 }
 
 // A two-position flight-director switch centred on x: FD above, ON, the lever, OFF.
