@@ -1,7 +1,8 @@
 // Day and night. By day every colour is drawn as it is. At night an element
 // lit with the panel lights (image flag bit 2) is drawn in the panel-light
-// tint, warm and a little darker, and every other element is dimmed to about a
-// fifth, with a faint blue cast, as unlit parts of a panel look in the dark.
+// tint, warm and a little darker, and every other element is dimmed to 39 %,
+// with a faint blue cast, as unlit parts of a panel look under flood lights:
+// dark, still readable, and well apart from what the panel lights light.
 #pragma once
 
 #include <cstdint>
@@ -30,7 +31,7 @@ struct ColourFilter {
 
 constexpr ColourFilter kDaylight = {255, 255, 255};
 constexpr ColourFilter kPanelLight = {255, 220, 160};
-constexpr ColourFilter kDimmed = {48, 48, 56};
+constexpr ColourFilter kDimmed = {100, 100, 112};
 
 constexpr ColourFilter colour_filter(Lighting lighting, bool lit_at_night) {
     if (lighting == Lighting::day) return kDaylight;

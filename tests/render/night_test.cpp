@@ -28,15 +28,24 @@ TEST(Night, LitElementsAreTintedAndTheOthersDimmed) {
         EXPECT_LT(green(night), green(day));
         EXPECT_LT(blue(night) * green(day), green(night) * blue(day));
     }
-    // The slider (flags 3) is not lit: dimmed to under a quarter.
+    // The slider (flags 3) is not lit: dimmed to between a third and a half,
+    // dark but still readable on a dark panel.
     render::Rgb slider_night = probe.at(53, 33);
-    EXPECT_GT(blue(slider_night), 0);
-    EXPECT_LT(blue(slider_night) * 4, blue(slider_day));
+    EXPECT_GT(blue(slider_night) * 3, blue(slider_day));
+    EXPECT_LT(blue(slider_night) * 2, blue(slider_day));
     // Transparency does not change at night.
     EXPECT_TRUE(probe.box_is({0, 0, 8, 8}, kUnpainted));
 
     probe.paint(render::Lighting::day);
     EXPECT_EQ(probe.at(53, 33), kSliderBlue);
+}
+
+// White under the panel lights stays more than twice as bright as white left unlit.
+TEST(Night, LitAndUnlitStayApart) {
+    auto brightness = [](render::Rgb c) { return red(c) + green(c) + blue(c); };
+    render::Rgb lit = render::colour_filter(render::Lighting::night, true).apply(0xFFFFFF);
+    render::Rgb unlit = render::colour_filter(render::Lighting::night, false).apply(0xFFFFFF);
+    EXPECT_GT(brightness(lit), 2 * brightness(unlit));
 }
 
 } // namespace
