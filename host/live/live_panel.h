@@ -26,6 +26,12 @@ public:
     // One frame. A failing gauge routine throws HostError.
     void frame();
 
+    // The pilot's mouse button went down on the panel, or came up. A lever
+    // dragged while it is down is held in the pilot's hand: the autothrottle
+    // leaves the levers alone until the button comes up.
+    void hand_down() { model_.set_hand_on_controls(true); }
+    void hand_up() { model_.set_hand_on_controls(false); }
+
     const sim::AircraftModel& model() const { return model_; }
     const EventReadout& readout() const { return readout_; }
     panel::Panel& panel() { return panel_; }

@@ -22,6 +22,10 @@ constexpr double longest_step_s = 0.05;
 
 constexpr double readout_constant_value = 1.0;
 
+// A lever moved by hand this much farther from where the autothrottle wants it
+// overrides the autothrottle, which disengages.
+constexpr double override_travel = Engine::lever_full / 10.0;
+
 constexpr int32_t engine_var(int32_t engine_1_token, int engine) { return engine_1_token + engine * var::engine_stride; }
 
 constexpr int32_t published[] = {
@@ -133,10 +137,36 @@ void AircraftModel::handle_key_event(int32_t id, int32_t value) {
     case key::vertical_speed_down: return vertical_speed_setting_.step_down();
     case key::course_down: return course_setting_.step_down();
     case key::course_up: return course_setting_.step_up();
-    case key::throttle_1_set: return engines_[0].set_lever(value);
-    case key::throttle_2_set: return engines_[1].set_lever(value);
+    case key::throttle_1_set: return set_lever_by_hand(0, value);
+    case key::throttle_2_set: return set_lever_by_hand(1, value);
     default: ++unknown_events_;
     }
+}
+
+void AircraftModel::set_hand_on_controls(bool on) {
+    hand_on_controls_ = on;
+    if (!on) levers_held_ = false;
+}
+
+bool AircraftModel::autothrottle_driving() const {
+    return is_on(Function::ats) && (is_on(Function::ias_select) || is_on(Function::mach_select));
+}
+
+// A throttle event is the pilot's: one that takes the lever farther from the
+// autothrottle's command by more than the override travel, counted from where
+// the hand took hold (or from where the lever stood, for a single event),
+// disengages ATS as an override disconnect does.
+void AircraftModel::set_lever_by_hand(size_t engine, int32_t value) {
+    if (hand_on_controls_ && !levers_held_) {
+        levers_held_ = true;
+        for (size_t i = 0; i < engines_.size(); ++i) levers_taken_at_[i] = engines_[i].lever();
+    }
+    double from = levers_held_ ? levers_taken_at_[engine] : engines_[engine].lever();
+    engines_[engine].set_lever(value);
+    if (!autothrottle_driving()) return;
+    double command = autothrottle_lever(speed_target_kt(), path_);
+    if (std::fabs(engines_[engine].lever() - command) - std::fabs(from - command) > override_travel)
+        release(Function::ats);
 }
 
 void AircraftModel::advance(double seconds) {
@@ -151,7 +181,7 @@ double AircraftModel::speed_target_kt() const {
 }
 
 void AircraftModel::advance_step(double seconds) {
-    if (is_on(Function::ats) && (is_on(Function::ias_select) || is_on(Function::mach_select))) {
+    if (autothrottle_driving() && !levers_held_) {
         double command = autothrottle_lever(speed_target_kt(), path_);
         for (Engine& engine : engines_) engine.set_lever(slew_lever(engine.lever(), command, seconds));
     }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -22,6 +23,13 @@ public:
 
     // Unknown events change nothing and are counted.
     void handle_key_event(int32_t id, int32_t value);
+
+    // The pilot's hand on a control of the panel. While it is there, the first
+    // throttle event takes hold of the levers: the autothrottle leaves both
+    // alone until the hand lets go, and the hand's moves are measured from
+    // where it took them.
+    void set_hand_on_controls(bool on);
+    bool levers_held() const { return levers_held_; }
 
     // Moves time on; durations that are not finite and positive do nothing.
     void advance(double seconds);
@@ -44,6 +52,8 @@ private:
 
     void advance_step(double seconds);
     double speed_target_kt() const;
+    bool autothrottle_driving() const;
+    void set_lever_by_hand(size_t engine, int32_t value);
 
     std::array<bool, index(Function::count)> functions_{};
     SteppedSetting heading_setting_;
@@ -54,6 +64,9 @@ private:
     SteppedSetting mach_setting_hundredths_;
     std::array<Engine, 2> engines_;
     FlightPath path_;
+    bool hand_on_controls_ = false;
+    bool levers_held_ = false;
+    std::array<double, 2> levers_taken_at_{}; // where the hand took hold of them
     uint64_t unknown_events_ = 0;
 };
 

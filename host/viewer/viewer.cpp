@@ -151,6 +151,7 @@ private:
             if (event.button.button == SDL_BUTTON_LEFT && inside_panel(event.button.x, event.button.y)) {
                 PanelPoint p = fit_.to_panel(event.button.x, event.button.y);
                 SDL_CaptureMouse(SDL_TRUE); // a lever drag goes on past the window's edge
+                live_.hand_down();
                 pointer_.press(p.x, p.y, static_cast<live::Milliseconds>(SDL_GetTicks64()));
             }
             break;
@@ -164,6 +165,7 @@ private:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) {
                 pointer_.release();
+                live_.hand_up();
                 SDL_CaptureMouse(SDL_FALSE);
             }
             break;

@@ -86,4 +86,30 @@ TEST_F(Live, ThrottleLeverSpoolsTheEngineOverFrames) {
     EXPECT_GT(engines_->element(4)->offset_y, tape_before) << "the N1 tape rises";
 }
 
+// With the autothrottle holding the speed, the pilot drags lever 1 to idle:
+// the lever stays where the hand leaves it, frame after frame, and ATS drops.
+TEST_F(Live, HandDragOfALeverOverridesTheAutothrottle) {
+    constexpr int32_t kAts = 0x7B;
+    click(*fgp_, 140 + 5, 53 + 5); // AP
+    click(*fgp_, 163 + 5, 21 + 5); // ATS
+    live_.frame();
+    live_.frame();                 // the gauge sees the AP one update late
+    click(*fgp_, 61 + 5, 47 + 5);  // IAS SELECT
+    live_.frame();
+    ASSERT_EQ(panel_.variables().get(0x73), 1);
+    ASSERT_EQ(panel_.variables().get(kAts), 1);
+    live_.hand_down();
+    quadrant_->press(30, 96); // the lowest row of its area, 8317: near where the lever stands
+    for (int32_t y = 100; y <= 200; y += 5) { // small steps: none alone is an override
+        quadrant_->drag(30, y);
+        live_.frame();
+    }
+    EXPECT_EQ(panel_.variables().get(kEngine1Lever), 0);
+    EXPECT_EQ(panel_.variables().get(kAts), 0);
+    quadrant_->release();
+    live_.hand_up();
+    for (int i = 0; i < panel::kUpdatesPerSecond; ++i) live_.frame();
+    EXPECT_EQ(panel_.variables().get(kEngine1Lever), 0);
+}
+
 } // namespace

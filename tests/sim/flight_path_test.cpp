@@ -104,6 +104,40 @@ TEST(Speed, LeversStayWhereTheyAreWithoutAts) {
     EXPECT_EQ(model.value(0xA3), lever);
 }
 
+// The pilot's hand on the levers: while it holds them the autothrottle leaves
+// both alone; a drag far against it disengages ATS, a small one does not.
+TEST(Speed, AutothrottleYieldsToTheHandOnTheLevers) {
+    constexpr int32_t throttle_1 = 0x1011C;
+    sim::AircraftModel model;
+    send(model, ap);
+    send(model, ats);
+    send(model, ias_select);
+    send(model, ias_up, 30); // the autothrottle pushes both levers toward 280 kt
+    model.advance(1.0);
+    const double lever_2 = model.value(0xA3);
+
+    model.set_hand_on_controls(true);
+    model.handle_key_event(throttle_1, 8000); // the hand takes hold about here
+    model.advance(5.0);
+    EXPECT_EQ(model.value(0x80), 8000);
+    EXPECT_EQ(model.value(0xA3), lever_2) << "the other lever is left alone too";
+    EXPECT_EQ(model.value(0x7B), 1);
+    model.set_hand_on_controls(false);
+    model.advance(1.0);
+    EXPECT_GT(model.value(0x80), 8000) << "released, the autothrottle drives again";
+
+    model.set_hand_on_controls(true);
+    for (int32_t lever = 8000; lever >= 0; lever -= 500) {
+        model.handle_key_event(throttle_1, lever);
+        model.advance(1.0 / 18.0);
+    }
+    model.handle_key_event(throttle_1, 0);
+    EXPECT_EQ(model.value(0x7B), 0) << "pulled back against the autothrottle";
+    model.set_hand_on_controls(false);
+    model.advance(10.0);
+    EXPECT_EQ(model.value(0x80), 0);
+}
+
 // A climb with the autothrottle on comes out the same in frames or in one go.
 TEST(Motion, FramesAndOneAdvanceAgree) {
     sim::AircraftModel framed, whole;

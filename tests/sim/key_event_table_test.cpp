@@ -130,6 +130,13 @@ const KeyEventCase cases[] = {
     {"engine 1 lever held to idle", {}, {0x1011C, 1, -5}, {{0x80, 0}}},
     {"engine 2 lever set", {}, {0x1011D, 1, 3000}, {{0xA3, 3000}}},
     {"engine 2 lever held to full", {}, {0x1011D, 1, 16384}, {{0xA3, 16383}}},
+    // The autothrottle holds 250 kt with the levers where they start, 7099.3.
+    {"engine 1 lever to idle against the autothrottle disengages ATS",
+     {{ap}, {0x10144}, {0x10240}}, {0x1011C, 1, 0}, {{0x80, 0}, {0x7B, 0}}},
+    {"engine 2 lever to full against the autothrottle disengages ATS",
+     {{ap}, {0x10144}, {0x10240}}, {0x1011D, 1, 16383}, {{0xA3, 16383}, {0x7B, 0}}},
+    {"a lever moved a tenth of the travel keeps ATS", {{ap}, {0x10144}, {0x10240}}, {0x1011C, 1, 8737}, {{0x80, 8737}}},
+    {"a lever moved far with ATS on but no speed function keeps ATS", {{0x10144}}, {0x1011C, 1, 0}, {{0x80, 0}}},
 };
 
 TEST(KeyEvents, EachChangesWhatItsRowSays) {
