@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -18,10 +19,15 @@ struct Outcome {
     std::string errors;
 };
 
+// ctest runs the tests side by side, and other builds of them may run at the
+// same time in the same temporary folder: each process keeps its own files.
+std::string temp_path(const std::string& name) {
+    return ::testing::TempDir() + "bad_input_" + std::to_string(getpid()) + "_" + name;
+}
+
 Outcome run_panelhost(const std::string& arguments) {
-    // ctest runs the tests side by side: each keeps its own file
-    const std::string errors_file = ::testing::TempDir() + "panelhost_errors_" +
-                                    ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
+    const std::string errors_file =
+        temp_path(std::string("errors_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt");
     std::string command = std::string(PANELHOST) + " " + arguments + " >/dev/null 2>" + errors_file;
     int raw = std::system(command.c_str());
     Outcome outcome;
@@ -34,7 +40,7 @@ Outcome run_panelhost(const std::string& arguments) {
 }
 
 std::string write_file(const std::string& name, const std::string& text) {
-    std::string path = ::testing::TempDir() + name;
+    std::string path = temp_path(name);
     std::ofstream(path) << text;
     return path;
 }
