@@ -2,6 +2,7 @@
 // lives in a file of its own; the build lists them in the command table.
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include "app/command.h"
 
@@ -24,7 +25,16 @@ int main(int argc, char** argv) {
         return 0;
     }
     for (const Command* const* c = commands; *c != nullptr; ++c)
-        if (std::strcmp((*c)->name, argv[1]) == 0) return (*c)->run(argc - 1, argv + 1);
+        if (std::strcmp((*c)->name, argv[1]) == 0) {
+            try {
+                return (*c)->run(argc - 1, argv + 1);
+            } catch (const std::bad_alloc&) {
+                // A size the machine cannot hold (a huge display, a huge bitmap) ends
+                // the command with one line, never an abort.
+                std::fprintf(stderr, "panelhost %s: out of memory\n", argv[1]);
+                return 1;
+            }
+        }
     std::fprintf(stderr, "panelhost: unknown command \"%s\" (see panelhost --help)\n", argv[1]);
     return 2;
 }

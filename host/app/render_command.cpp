@@ -140,8 +140,14 @@ struct Picture {
     bool gauges_left_out = false; // a panel gauge that could not be loaded
 };
 
+// Elements a gauge leaves out of its picture, one line each.
+void print_warnings(const Gauge& gauge) {
+    for (const std::string& warning : gauge.warnings()) std::fprintf(stderr, "%s\n", warning.c_str());
+}
+
 Picture place_module(const Options& options, Panel& panel, render::FontLibrary& fonts) {
     Gauge& gauge = panel.load(options.input, options.size);
+    print_warnings(gauge);
     Picture picture{std::make_unique<render::PanelPainter>(fonts, 0), gauge.display_size()};
     picture.painter->add(gauge, 0, 0);
     return picture;
@@ -152,7 +158,10 @@ Picture place_panel(const Options& options, Panel& panel, render::FontLibrary& f
     for (const std::string& warning : layout.warnings) std::fprintf(stderr, "%s\n", warning.c_str());
     Picture picture{std::make_unique<render::PanelPainter>(fonts, layout.background), layout.size,
                     !layout.warnings.empty()};
-    for (const live::PlacedGauge& g : layout.gauges) picture.painter->add(*g.gauge, g.x, g.y);
+    for (const live::PlacedGauge& g : layout.gauges) {
+        print_warnings(*g.gauge);
+        picture.painter->add(*g.gauge, g.x, g.y);
+    }
     return picture;
 }
 

@@ -67,14 +67,13 @@ Bitmap decode_bitmap(const unsigned char* data, size_t size, bool has_file_heade
     bool top_down = raw_height < 0;
     int32_t height = top_down ? -raw_height : raw_height;
 
-    // The palette follows the info header; 8-bit images default to 256 colours.
+    // The colour table follows the info header, at any depth: 8-bit images
+    // default to 256 colours; a 24-bit image may carry one (biClrUsed) that its
+    // pixels do not use.
     size_t palette_offset = info + info_size;
-    size_t palette_count = 0;
-    if (bits == 8) {
-        if (colours_used > 256) fail("palette of " + std::to_string(colours_used) + " colours, at most 256");
-        palette_count = colours_used == 0 ? 256 : colours_used;
-        if (!in.has(palette_offset, palette_count * 4)) fail("truncated palette");
-    }
+    size_t palette_count = bits == 8 && colours_used == 0 ? 256 : colours_used;
+    if (bits == 8 && palette_count > 256) fail("palette of " + std::to_string(colours_used) + " colours, at most 256");
+    if (palette_count > size / 4 || !in.has(palette_offset, palette_count * 4)) fail("truncated palette");
     if (pixel_offset == 0) pixel_offset = palette_offset + palette_count * 4;
 
     size_t row_bytes = static_cast<size_t>(width) * (bits / 8);
@@ -84,7 +83,7 @@ Bitmap decode_bitmap(const unsigned char* data, size_t size, bool has_file_heade
     if (!in.has(pixel_offset, needed)) fail("truncated pixel data");
 
     uint32_t palette[256] = {};
-    for (size_t i = 0; i < palette_count; ++i) {
+    for (size_t i = 0; bits == 8 && i < palette_count; ++i) {
         const unsigned char* p = in.at(palette_offset + i * 4); // blue, green, red, reserved
         palette[i] = argb(p[2], p[1], p[0]);
     }

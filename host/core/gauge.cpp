@@ -58,6 +58,24 @@ double hold(double v, double minimum, double maximum) {
     return v < low ? low : v > high ? high : v;
 }
 
+// Where a slider's axis puts its image: an axis of scale 0 cannot move, even
+// for an infinite value (whose product with 0 is NaN).
+double slider_position(int32_t home, double v, double scale) { return scale == 0 ? home : home + v * scale; }
+
+bool within_art_reach(int32_t v) { return v >= -kMaxArtCoordinate && v <= kMaxArtCoordinate; }
+
+// Why an element cannot be drawn: a position or text box beyond
+// kMaxArtCoordinate, where the drawing's arithmetic would leave int32. Empty if it can.
+std::string beyond_reach(const ElementHeader& element) {
+    if (!within_art_reach(element.x) || !within_art_reach(element.y))
+        return "position (" + std::to_string(element.x) + ", " + std::to_string(element.y) + ")";
+    if (element.kind != kString) return {};
+    const auto& string = reinterpret_cast<const StringElement&>(element);
+    if (!within_art_reach(string.box_width) || !within_art_reach(string.box_height))
+        return "text box " + std::to_string(string.box_width) + " x " + std::to_string(string.box_height);
+    return {};
+}
+
 // How far the strip has slid behind its window along one axis.
 double strip_offset(const MovingImageAxis& axis, double v, int32_t image_extent, int32_t window_extent) {
     if (axis.minimum == axis.maximum) return 0;
@@ -141,10 +159,12 @@ void Gauge::set_display_size(RequestedSize size) {
         throw HostError(module_->path() + ": display size " + std::to_string(size.width) + " x " +
                         std::to_string(size.height) + " is not a size of up to " +
                         std::to_string(kMaxDisplaySide) + " pixels a side");
+    if (installed_) {
+        Size display = resolve_display_size(size, image_.bitmap);
+        display_ = display;
+        image_.displayed = {display_.width, display_.height};
+    }
     requested_ = size;
-    if (!installed_) return;
-    display_ = resolve_display_size(requested_, image_.bitmap);
-    image_.displayed = {display_.width, display_.height};
 }
 
 // ---- element services ----
@@ -153,6 +173,7 @@ uint32_t Gauge::service_query(ElementHeader*) { return static_cast<uint32_t>(ele
 
 void Gauge::service_install(ElementHeader* root, void* resources) {
     if (installed_) release_elements();
+    warnings_.clear();
     // Attached first: a module reads it in install even if a bitmap is missing.
     reinterpret_cast<StaticImageElement*>(root)->loaded_image = &image_.displayed;
     root_ = root;
@@ -177,6 +198,11 @@ void Gauge::place_elements(ElementHeader* root, void* resources) {
         placed.kind = static_cast<ElementKind>(element->kind);
         placed.element = element;
         placed.failures = failure_list(*element, n);
+        if (std::string what = beyond_reach(*element); !what.empty()) {
+            placed.left_out = true;
+            warnings_.push_back(module_->path() + ": element " + std::to_string(n) + ": " + what + " lies beyond " +
+                                std::to_string(kMaxArtCoordinate) + " pixels of the gauge's corner; it is not drawn");
+        }
         switch (element->kind) {
         case kStaticImage:
         case kSlider:
@@ -247,8 +273,8 @@ void Gauge::update_element(PlacedElement& placed) {
         auto& e = placed.as<SliderElement>();
         placed.value_x = axis_value(e.x.source, e.x.callback, variables);
         placed.value_y = axis_value(e.y.source, e.y.callback, variables);
-        placed.slider_x = e.header.x + placed.value_x * e.x.scale;
-        placed.slider_y = e.header.y + placed.value_y * e.y.scale;
+        placed.slider_x = slider_position(e.header.x, placed.value_x, e.x.scale);
+        placed.slider_y = slider_position(e.header.y, placed.value_y, e.y.scale);
         break;
     }
     case kIcon: {
@@ -271,7 +297,13 @@ void Gauge::update_element(PlacedElement& placed) {
     }
 }
 
-void Gauge::service_kill(ElementHeader*) { release_elements(); }
+void Gauge::service_kill(ElementHeader*) {
+    release_elements();
+    // A press held across the kill is dropped, even where the module left its
+    // mouse list registered: no handler runs for a gauge that is not installed.
+    held_ = false;
+    captured_ = nullptr;
+}
 
 // ---- mouse ----
 
@@ -313,7 +345,7 @@ bool Gauge::press(int32_t x, int32_t y) {
     last_x_ = x;
     last_y_ = y;
     captured_ = nullptr;
-    if (!mouse_registered_) return false;
+    if (!mouse_live()) return false;
     auto point = to_background(x, y);
     if (!point) return false;
     captured_ = mouse_->child_at(point->first, point->second);
@@ -322,7 +354,7 @@ bool Gauge::press(int32_t x, int32_t y) {
 }
 
 bool Gauge::repeat() {
-    if (!held_ || !mouse_registered_ || captured_ == nullptr) return false;
+    if (!held_ || !mouse_live() || captured_ == nullptr) return false;
     if (!(captured_->rect->flags & kMouseLeftRepeat)) return false;
     // A held button repeats only while the pointer stays inside the pressed child.
     auto point = to_background(last_x_, last_y_);
@@ -335,7 +367,7 @@ bool Gauge::drag(int32_t x, int32_t y) {
     std::tie(x, y) = within_reach(x, y);
     last_x_ = x;
     last_y_ = y;
-    if (!mouse_registered_ || captured_ == nullptr) return false;
+    if (!mouse_live() || captured_ == nullptr) return false;
     if (!(captured_->rect->flags & kMouseLeftDrag)) return false;
     return run_handler(kMouseLeftDrag, x, y);
 }
@@ -348,9 +380,10 @@ void Gauge::release() {
 bool Gauge::run_handler(uint32_t action, int32_t x, int32_t y) {
     MouseHandler* handler = captured_->rect->handler;
     if (handler == nullptr) return false;
-    // The handler sees displayed pixels from the child's displayed top-left corner.
-    MousePoint point = {x - scale_coordinate(captured_->x, display_.width, image_.bitmap.width),
-                        y - scale_coordinate(captured_->y, display_.height, image_.bitmap.height)};
+    // The handler sees displayed pixels from the child's first displayed pixel,
+    // the one the hit test first puts inside it.
+    MousePoint point = {x - scale_edge(captured_->x, display_.width, image_.bitmap.width),
+                        y - scale_edge(captured_->y, display_.height, image_.bitmap.height)};
     call_module([&] { handler(&point, action); });
     return true;
 }
@@ -358,7 +391,7 @@ bool Gauge::run_handler(uint32_t action, int32_t x, int32_t y) {
 Hover Gauge::hover(int32_t x, int32_t y) const {
     std::tie(x, y) = within_reach(x, y);
     Hover result;
-    if (!mouse_registered_) return result;
+    if (!mouse_live()) return result;
     auto point = to_background(x, y);
     if (!point) return result;
     if (const MouseArea* child = mouse_->child_at(point->first, point->second)) result.cursor = child->rect->cursor;

@@ -72,6 +72,9 @@ public:
     void set_display_size(RequestedSize size);
     // The background bitmap's size; 0 x 0 before install.
     Size background_size() const { return image_.bitmap; }
+    // What the last install found that does not stop the gauge: one line per
+    // element left out of the picture ("MODULE: element N: reason").
+    const std::vector<std::string>& warnings() const { return warnings_; }
 
     // Mouse, at displayed points; a point far outside the gauge is held to one
     // display size beyond its edges. Each returns whether a handler ran.
@@ -83,6 +86,8 @@ public:
     // The mouse list as installed, or null.
     const MouseAreas* mouse_areas() const { return mouse_ ? &*mouse_ : nullptr; }
     bool mouse_registered() const { return mouse_registered_; }
+    // Whether handlers may run: the list registered and the gauge installed.
+    bool mouse_live() const { return installed_ && mouse_registered_; }
 
     // The host services, reached through the service table while this gauge's
     // code runs. They never throw: a failure is kept and reported by the routine.
@@ -114,6 +119,7 @@ private:
     bool installed_ = false;
     ElementHeader* root_ = nullptr;
     std::vector<PlacedElement> elements_;
+    std::vector<std::string> warnings_;
     std::optional<std::string> failure_; // the first service failure of the running routine
 
     std::optional<MouseAreas> mouse_;

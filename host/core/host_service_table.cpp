@@ -138,9 +138,22 @@ constinit const HostServices table = {
     .lookup_module_var = lookup_module_var,
 };
 
+constexpr std::string_view slot_names[] = {
+    "element_list_query", "element_list_install", "element_list_initialize", "element_list_update",
+    "element_list_generate", "element_list_draw", "element_list_kill", "mouse_list_install",
+    "mouse_list_register", "mouse_list_unregister", "trigger_key_event", "initialize_module_var",
+    "lookup_module_var",
+};
+
 } // namespace
 
 const HostServices& host_service_table() { return table; }
+
+bool is_host_service_slot(std::string_view slot) {
+    for (std::string_view name : slot_names)
+        if (name == slot) return true;
+    return false;
+}
 
 ServiceScope::ServiceScope(Gauge& gauge) : previous_(calling_gauge) { calling_gauge = &gauge; }
 ServiceScope::~ServiceScope() { calling_gauge = previous_; }

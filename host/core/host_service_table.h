@@ -7,6 +7,8 @@
 // a service call comes from.
 #pragma once
 
+#include <string_view>
+
 #include "host_services.h"
 
 namespace panel {
@@ -14,6 +16,9 @@ namespace panel {
 class Gauge;
 
 const HostServices& host_service_table();
+
+// Whether `slot` names one of the services the table fills, as the call log names them.
+bool is_host_service_slot(std::string_view slot);
 
 // Marks `gauge` as the caller for the services while module code runs.
 class ServiceScope {

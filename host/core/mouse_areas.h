@@ -16,10 +16,6 @@
 
 namespace panel {
 
-// Boxes, as placed in the gauge, lie within this many background pixels of its
-// corner, far beyond any background: the hit test's arithmetic stays in int32.
-constexpr int32_t kMaxMouseCoordinate = 1 << 20;
-
 struct MouseArea {
     const MouseRect* rect = nullptr; // the module's record
     int32_t x = 0, y = 0;            // absolute top-left in background pixels
@@ -36,7 +32,7 @@ class MouseAreas {
 public:
     // Reads `list` up to its end-of-list record. Throws HostError naming the
     // record when parents and ends do not balance, a kind is unknown or a box
-    // lies beyond kMaxMouseCoordinate.
+    // lies beyond kMaxArtCoordinate.
     MouseAreas(const MouseRect* list, Size background);
 
     const MouseArea& outermost() const { return outermost_; }

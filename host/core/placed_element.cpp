@@ -15,6 +15,11 @@ bool TextBuffer::guard_intact() const {
     return true;
 }
 
+std::string_view PlacedElement::text_shown() const {
+    if (!text) return {};
+    return {text->data(), strnlen(text->data(), TextBuffer::kSize)};
+}
+
 int32_t PlacedElement::shown_resource_id() const {
     return kind == kIcon ? icon_resource(resource_id(), icon_image) : resource_id();
 }

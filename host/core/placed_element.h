@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "core/bitmap.h"
@@ -56,6 +57,9 @@ struct PlacedElement {
 
     std::unique_ptr<TextBuffer> text; // string elements only
 
+    // Placed or sized beyond kMaxArtCoordinate: updated like any other, never drawn.
+    bool left_out = false;
+
     // The element's failure records up to (not including) the terminator.
     std::span<const FailureRecord> failures;
 
@@ -63,6 +67,9 @@ struct PlacedElement {
     // Resource id of the image shown now (an icon's image id + 3k).
     int32_t shown_resource_id() const;
     const char* text_data() const { return text ? text->data() : nullptr; }
+    // The text as the painter reads it: up to the first NUL, at most the
+    // buffer's length (a callback may fill it with no NUL). Empty without a buffer.
+    std::string_view text_shown() const;
 
     template <class T>
     T& as() const { return *reinterpret_cast<T*>(element); }

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "core/host_error.h"
+#include "core/host_service_table.h"
 
 namespace panel {
 
@@ -52,7 +53,9 @@ bool parse_float(const std::string& word, double& out) {
     errno = 0;
     char* end = nullptr;
     out = std::strtod(word.c_str(), &end);
-    return end == word.c_str() + word.size() && errno == 0;
+    // Underflow (a denormal such as 4.9e-324) is a value; overflow is not.
+    bool overflow = errno == ERANGE && std::isinf(out);
+    return end == word.c_str() + word.size() && !overflow;
 }
 
 namespace {
@@ -85,7 +88,7 @@ bool split(const std::string& line, Words& out) {
             if (i + 1 < line.size() && line[i + 1] != ' ' && line[i + 1] != '\t' && line[i + 1] != '#') return false;
             continue;
         }
-        if (c == ' ' || c == '\t' || c == '\r') flush();
+        if (c == ' ' || c == '\t') flush();
         else word += c;
     }
     flush();
@@ -194,10 +197,23 @@ bool parse_step(const Words& line, Step& step, std::string& why) {
         }
         return n > 2;
     }
+    if (what == "pixel") {
+        step.kind = StepKind::expect_pixel;
+        int32_t colour = 0;
+        bool ok = n == 6 && element() && parse_integer(w[3], step.pixel_x) && parse_integer(w[4], step.pixel_y) &&
+                  parse_integer(w[5], colour) && colour >= 0 && colour <= 0xFFFFFF;
+        step.colour = static_cast<uint32_t>(colour);
+        return ok;
+    }
     if (what == "calls") {
         step.kind = StepKind::expect_calls;
         if (n == 3 && w[2] == "none") return true;
         step.calls.assign(w.begin() + 2, w.end());
+        for (const std::string& slot : step.calls)
+            if (!is_host_service_slot(slot)) {
+                why = " (no host service is named \"" + slot + "\")";
+                return false;
+            }
         return n > 2;
     }
     return false;
@@ -207,7 +223,8 @@ bool parse_step(const Words& line, Step& step, std::string& why) {
 
 bool ExpectedValue::matches(double actual) const {
     if (std::isnan(value)) return std::isnan(actual);
-    if (tolerance == 0) return actual == value;
+    if (actual == value) return true; // an infinity matches itself, whatever the tolerance
+    if (tolerance == 0) return false;
     return std::fabs(actual - value) <= tolerance;
 }
 
@@ -216,6 +233,7 @@ Scenario parse_scenario(const std::string& path, const std::string& text) {
     std::istringstream in(text);
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
+        if (!line.empty() && line.back() == '\r') line.pop_back(); // a CRLF file reads like any other
         Words words;
         bool split_ok = split(line, words);
         if (split_ok && words.words.empty()) continue;
@@ -223,7 +241,7 @@ Scenario parse_scenario(const std::string& path, const std::string& text) {
         step.line = number;
         std::string why;
         if (!split_ok || !parse_step(words, step, why)) {
-            while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+            while (!line.empty() && line.back() == ' ') line.pop_back();
             throw ScenarioSyntaxError(path + ":" + std::to_string(number) + ": cannot parse: " + line + why);
         }
         scenario.steps.push_back(std::move(step));

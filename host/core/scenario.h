@@ -23,7 +23,7 @@ enum class StepKind {
     load, set, update, initialize, install, kill,
     click, press, repeat, drag, release,
     expect_text, expect_returned, expect_value, expect_image, expect_offset,
-    expect_events, expect_var, expect_calls,
+    expect_events, expect_var, expect_calls, expect_pixel,
 };
 
 struct Step {
@@ -34,6 +34,8 @@ struct Step {
     char axis = 0;           // expect value/offset: 'x', 'y' or 0
     ExpectedValue expected;  // set value (in expected.value) and float expectations
     int32_t image = 0;       // expect image
+    int32_t pixel_x = 0, pixel_y = 0; // expect pixel: a point of the element's bitmap
+    uint32_t colour = 0;     // expect pixel: 0xRRGGBB
     std::string text;        // expect text
     std::vector<KeyEvent> events;   // expect events; empty for none
     std::vector<std::string> calls; // expect calls; empty for none

@@ -104,7 +104,7 @@ public:
         case StepKind::release: gauge().release(); break;
         case StepKind::expect_text: {
             const PlacedElement& e = element(s.a, kString);
-            std::string got = e.text_data();
+            std::string got(e.text_shown());
             if (got != s.text) fail("expected text \"" + s.text + "\", got \"" + got + "\"");
             break;
         }
@@ -121,6 +121,7 @@ public:
                 fail("expected image " + std::to_string(s.image) + ", got " + std::to_string(e.shown_resource_id()));
             break;
         }
+        case StepKind::expect_pixel: expect_pixel(s); break;
         case StepKind::expect_offset: {
             const PlacedElement& e = element(s.a, kMovingImage);
             expect_value(std::string("offset ") + s.axis, s.expected, s.axis == 'x' ? e.offset_x : e.offset_y);
@@ -188,6 +189,23 @@ private:
         default:
             fail("element " + index + " is a static image and has no value");
         }
+    }
+
+    void expect_pixel(const Step& s) {
+        const PlacedElement& e = element(s.a);
+        if (e.kind == kString) fail("element " + std::to_string(s.a) + " is a string and has no bitmap");
+        const Bitmap& bitmap = e.kind == kIcon ? e.images[static_cast<size_t>(e.icon_image)] : e.images[0];
+        if (s.pixel_x < 0 || s.pixel_y < 0 || s.pixel_x >= bitmap.width || s.pixel_y >= bitmap.height)
+            fail("pixel (" + std::to_string(s.pixel_x) + ", " + std::to_string(s.pixel_y) + ") lies outside the " +
+                 std::to_string(bitmap.width) + " x " + std::to_string(bitmap.height) + " bitmap");
+        uint32_t got = bitmap.at(s.pixel_x, s.pixel_y) & 0xFFFFFF;
+        if (got != s.colour) fail("expected pixel colour " + colour(s.colour) + ", got " + colour(got));
+    }
+
+    static std::string colour(uint32_t rgb) {
+        char text[16];
+        std::snprintf(text, sizeof text, "0x%06X", rgb);
+        return text;
     }
 
     void check_text_guards() {

@@ -28,7 +28,7 @@ void write_element(std::ostream& out, const char* gauge, const panel::PlacedElem
     out << "element " << gauge << ' ' << e.index << ' ' << kind_name(e.kind);
     switch (e.kind) {
     case kString:
-        out << " value " << number(e.string_value) << " returned " << number(e.returned) << " text \"" << e.text_data()
+        out << " value " << number(e.string_value) << " returned " << number(e.returned) << " text \"" << e.text_shown()
             << '"';
         break;
     case kIcon: out << " value " << number(e.value_x) << " image " << e.shown_resource_id(); break;

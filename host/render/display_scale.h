@@ -22,8 +22,9 @@ struct AxisScale {
 
     // The art coordinate under displayed pixel `displayed`.
     int32_t source(int32_t displayed) const { return panel::scale_coordinate(displayed, art, display); }
-    // The first displayed pixel at or past art coordinate `p`.
-    int32_t edge(int32_t p) const { return -panel::scale_coordinate(-p, display, art); }
+    // The first displayed pixel at or past art coordinate `p`, held to
+    // +-kFarAway: a box far off the gauge keeps a width that an int32 holds.
+    int32_t edge(int32_t p) const { return std::clamp(panel::scale_edge(p, display, art), -kFarAway, kFarAway); }
     // A movement of `d` art pixels, to the nearest displayed pixel (halves up).
     // Movements beyond any display are held at +-kFarAway so Cairo's fixed-point
     // coordinates never wrap.

@@ -55,10 +55,14 @@ void GaugePainter::prepare() {
     lit_ = {};
     views_.clear();
     views_.resize(elements.size());
+    // A window or text box is worked out only as far as it lies on the gauge:
+    // a text is sized and rasterised for the part of its box that shows.
+    const PixelBox gauge_box = {0, 0, display_.width, display_.height};
     for (size_t i = 0; i < elements.size(); ++i) {
         const panel::PlacedElement& placed = elements[i];
         ElementView& view = views_[i];
         view.placed = &placed;
+        if (placed.left_out) continue; // never drawn
         const ElementHeader& header = *placed.element;
         switch (placed.kind) {
         case kStaticImage:
@@ -67,13 +71,15 @@ void GaugePainter::prepare() {
             view.home = displayed_box(scale_, header.x, header.y, placed.images[0].width, placed.images[0].height);
             break;
         case kMovingImage:
-            view.home = displayed_box(scale_, header.x, header.y, placed.mask.width, placed.mask.height);
+            view.home = intersect(displayed_box(scale_, header.x, header.y, placed.mask.width, placed.mask.height),
+                                  gauge_box);
             view.strip_columns = StripAxis(scale_.x, view.home.x, view.home.width, header.x);
             view.strip_rows = StripAxis(scale_.y, view.home.y, view.home.height, header.y);
             break;
         case kString: {
             const auto& string = placed.as<StringElement>();
-            view.home = displayed_box(scale_, header.x, header.y, string.box_width, string.box_height);
+            view.home = intersect(displayed_box(scale_, header.x, header.y, string.box_width, string.box_height),
+                                  gauge_box);
             std::string_view face(string.font_face, strnlen(string.font_face, sizeof string.font_face));
             const ResolvedFont& font = fonts_.resolve({face, string.font_weight, string.character_set});
             view.text = TextBox(font.face, view.home, string.character_count, string.text_format);
@@ -88,13 +94,19 @@ void GaugePainter::prepare_lighting(ElementView& view, Lighting lighting) {
     const ElementHeader& header = *placed.element;
     PixelStyle style = style_of(placed, lighting);
     size_t l = index_of(lighting);
+    if (placed.left_out) return;
     switch (placed.kind) {
     case kStaticImage:
     case kSlider:
     case kIcon:
         view.images[l].clear();
-        for (const panel::Bitmap& bitmap : placed.images)
-            view.images[l].push_back(scale_image(bitmap, header.x, header.y, scale_, style));
+        for (const panel::Bitmap& bitmap : placed.images) {
+            // A slider moves, so its image is made whole; the others as far as the gauge.
+            PixelBox within = placed.kind == kSlider
+                                  ? displayed_box(scale_, header.x, header.y, bitmap.width, bitmap.height)
+                                  : PixelBox{0, 0, display_.width, display_.height};
+            view.images[l].push_back(scale_image(bitmap, header.x, header.y, scale_, style, within));
+        }
         break;
     case kMovingImage:
         view.strip[l] = style_pixels(placed.images[0], style);
@@ -145,7 +157,7 @@ void GaugePainter::refresh(Lighting lighting, Damage* changes) {
         const panel::PlacedElement& placed = *view.placed;
         FailureEffect effect = failure_effect(placed.failures, failures);
         Shown now = shown_[i];
-        now.drawn = effect != FailureEffect::blank;
+        now.drawn = effect != FailureEffect::blank && !placed.left_out;
         if (effect == FailureEffect::none) {
             now.icon_image = placed.icon_image;
             now.slider_dx = placed.slider_x - placed.element->x;
@@ -170,6 +182,7 @@ void GaugePainter::refresh(Lighting lighting, Damage* changes) {
 
 bool GaugePainter::same_picture(const ElementView& view, const Shown& before, const Shown& now) const {
     if (before.drawn != now.drawn) return false;
+    if (!now.drawn) return true; // nothing shown either time
     switch (view.placed->kind) {
     case kIcon:
         return &image_shown(view, before) == &image_shown(view, now);

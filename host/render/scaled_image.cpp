@@ -2,9 +2,11 @@
 
 namespace render {
 
-ScaledImage scale_image(const panel::Bitmap& bitmap, int32_t x, int32_t y, const DisplayScale& scale, PixelStyle style) {
+ScaledImage scale_image(const panel::Bitmap& bitmap, int32_t x, int32_t y, const DisplayScale& scale, PixelStyle style,
+                        const PixelBox& within) {
     ScaledImage image;
-    image.box = displayed_box(scale, x, y, bitmap.width, bitmap.height);
+    image.box = intersect(displayed_box(scale, x, y, bitmap.width, bitmap.height), within);
+    if (image.box.width > kMaxImageSide || image.box.height > kMaxImageSide) image.box = {};
     if (image.box.empty()) return image;
     image.pixels = PixelImage(image.box.width, image.box.height);
     for (int32_t row = 0; row < image.box.height; ++row) {

@@ -30,7 +30,13 @@ struct ScaledImage {
     PixelImage pixels; // box.width x box.height
 };
 
-ScaledImage scale_image(const panel::Bitmap& bitmap, int32_t x, int32_t y, const DisplayScale& scale, PixelStyle style);
+// The part of the scaled bitmap that lies within `within`: an image reaching
+// far beyond its gauge is made only as far as it is seen. An image larger than
+// kMaxImageSide a side (a slider's, which moves and so is made whole) is made
+// empty: it is not drawn.
+ScaledImage scale_image(const panel::Bitmap& bitmap, int32_t x, int32_t y, const DisplayScale& scale, PixelStyle style,
+                        const PixelBox& within);
+constexpr int32_t kMaxImageSide = panel::kMaxDisplaySide;
 
 // A bitmap at its own size with the style applied, for moving-image strips,
 // which are sampled afresh at every paint as they slide.

@@ -94,6 +94,7 @@ TEST(BadInput, ScenarioProblemsNameTheFileAndLine) {
     const std::string absent = write_file("absent.scn", "# no such module\nload none.gau\n");
     const std::string element = write_file("element.scn", "load probe_plain.gau\nexpect text 6 \"\"\n");
     const std::string huge = write_file("huge.scn", "load probe_plain.gau 16385\n");
+    const std::string slot = write_file("slot.scn", "load probe_plain.gau\nexpect calls element_list_updat\n");
     expect_outcomes({
         {"unparseable line", "run --modules " + modules + " " + typo, 2,
          typo + ":4: cannot parse: expect txt 1 \"000\""},
@@ -106,6 +107,8 @@ TEST(BadInput, ScenarioProblemsNameTheFileAndLine) {
          absent + ":2: " + modules + "/none.gau: cannot load: cannot open shared object file: No such file or directory"},
         {"element past the list", "run --modules " + modules + " " + element, 1,
          element + ":2: no element 6 (the gauge has 5 besides the root)"},
+        {"misspelled slot", "run --modules " + modules + " " + slot, 2,
+         slot + ":2: cannot parse: expect calls element_list_updat (no host service is named \"element_list_updat\")"},
         {"display size too large", "run --modules " + modules + " " + huge, 1,
          huge + ":1: " + modules + "/probe_plain.gau: display size 16385 x 0 is larger than 16384 pixels a side"},
         {"missing scenario", "run --modules " + modules + " " + modules + "/none.scn", 2,

@@ -82,6 +82,17 @@ TEST(BitmapDecoder, ReadsABareDibAsAResourceHoldsIt) {
     expect_image(decode_bitmap(file.data() + 14, file.size() - 14, false));
 }
 
+TEST(BitmapDecoder, ReadsPastTheColourTableOfATwentyFourBitImage) {
+    // A colour table of four entries, which the pixels do not use, after the info header.
+    std::vector<unsigned char> file = make_bmp(24, false);
+    file.insert(file.begin() + 54, 16, 0xEE);
+    put32(file, 2, static_cast<uint32_t>(file.size()));
+    put32(file, 10, 54 + 16);
+    put32(file, 46, 4);
+    expect_image(decode_bitmap(file.data(), file.size(), true));
+    expect_image(decode_bitmap(file.data() + 14, file.size() - 14, false)); // as a resource holds it
+}
+
 TEST(BitmapDecoder, AcceptsAMissingPadOnTheLastRow) {
     std::vector<unsigned char> file = make_bmp(8, false);
     file.pop_back(); // the 3-pixel row is padded to 4 bytes

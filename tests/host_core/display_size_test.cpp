@@ -2,7 +2,10 @@
 // displayed and background pixels.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/display_size.h"
+#include "core/host_error.h"
 
 namespace {
 
@@ -24,6 +27,18 @@ TEST(DisplaySize, WidthAloneKeepsTheBackgroundsProportionsTruncated) {
             << c.requested.width << " x " << c.requested.height;
 }
 
+TEST(DisplaySize, ADerivedHeightBeyondTheLimitIsRefused) {
+    EXPECT_EQ(resolve_display_size({16384, 0}, {8192, 8192}), (Size{16384, 16384}));
+    for (Size bitmap : {Size{1, 8192}, Size{130, 195}}) {
+        try {
+            resolve_display_size({16384, 0}, bitmap);
+            ADD_FAILURE() << bitmap.width << " x " << bitmap.height << ": accepted";
+        } catch (const HostError& e) {
+            EXPECT_NE(std::string(e.what()).find("is larger than 16384 pixels a side"), std::string::npos) << e.what();
+        }
+    }
+}
+
 TEST(DisplaySize, ScalingTruncatesTowardMinusInfinity) {
     struct Case {
         int32_t value, to, from, expected;
@@ -32,6 +47,20 @@ TEST(DisplaySize, ScalingTruncatesTowardMinusInfinity) {
         {-1, 130, 65, -2}, {-1, 65, 130, -1}, {0, 7, 3, 0},
     };
     for (const Case& c : cases) EXPECT_EQ(scale_coordinate(c.value, c.to, c.from), c.expected) << c.value;
+}
+
+TEST(DisplaySize, EdgesRoundUpAndFarPointsHoldToTheInt32Range) {
+    struct Case {
+        int32_t value, to, from, floor, edge;
+    } cases[] = {
+        {1, 32, 64, 0, 1},       {1, 96, 64, 1, 2},     {-1, 96, 64, -2, -1}, {2, 32, 64, 1, 1},
+        {INT32_MAX, 2, 1, INT32_MAX, INT32_MAX}, {INT32_MIN, 2, 1, INT32_MIN, INT32_MIN},
+        {1 << 20, 16384, 1, INT32_MAX, INT32_MAX},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(scale_coordinate(c.value, c.to, c.from), c.floor) << c.value << " * " << c.to << " / " << c.from;
+        EXPECT_EQ(scale_edge(c.value, c.to, c.from), c.edge) << c.value << " * " << c.to << " / " << c.from;
+    }
 }
 
 } // namespace

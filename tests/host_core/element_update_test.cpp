@@ -2,8 +2,10 @@
 // places, the three update steps, and the values the host derives.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/panel.h"
 
@@ -108,6 +110,34 @@ TEST_F(ElementUpdate, SliderStandsAtItsPositionPlusValueTimesScale) {
         EXPECT_EQ(at(slider_at).slider_x, 50.0);
         EXPECT_DOUBLE_EQ(at(slider_at).slider_y, 30 + v * -0.01);
     }
+}
+
+TEST_F(ElementUpdate, SliderAxisOfScaleZeroDoesNotMoveForAnInfiniteValue) {
+    // The x axis has scale 0 and a source of id 0, which keeps what it holds.
+    ModuleVar& source = at(slider_at).as<SliderElement>().x.source;
+    for (double v : {HUGE_VAL, -HUGE_VAL}) {
+        source.value = v;
+        gauge.update();
+        EXPECT_EQ(at(slider_at).value_x, v);
+        EXPECT_EQ(at(slider_at).slider_x, 50.0) << v;
+    }
+}
+
+TEST(ElementReach, ElementsBeyondReachAreLeftOutOfThePictureWithAWarningEach) {
+    Panel panel;
+    Gauge& gauge = panel.load(TEST_MODULES_DIR "/probe_far.gau", {128, 0});
+    const std::string module = TEST_MODULES_DIR "/probe_far.gau";
+    EXPECT_EQ(gauge.warnings(),
+              (std::vector<std::string>{
+                  module + ": element 1: position (1073741824, 4) lies beyond 1048576 pixels of the gauge's corner; "
+                           "it is not drawn",
+                  module + ": element 2: position (2147483640, -2147483648) lies beyond 1048576 pixels of the "
+                           "gauge's corner; it is not drawn"}));
+    EXPECT_TRUE(gauge.element(1)->left_out);
+    EXPECT_TRUE(gauge.element(2)->left_out);
+    EXPECT_FALSE(gauge.element(3)->left_out); // a 20000 x 20000 text box at the corner is within reach
+    panel.cycle();
+    EXPECT_EQ(gauge.element(3)->text_shown(), "8"); // updated like any other
 }
 
 TEST_F(ElementUpdate, KnobValueKShowsFrameK) {

@@ -26,6 +26,21 @@ def write_bmp(path, width, height, pixel):
         f.write(header + info + palette + data)
 
 
+def write_bmp24_with_table(path, width, height, pixel, table):
+    """A 24-bit BMP that carries a colour table (biClrUsed entries) its pixels do not use."""
+    stride = (3 * width + 3) & ~3
+    data = b"".join(
+        b"".join(struct.pack("<BBB", b, g, r) for (r, g, b) in (pixel(x, y) for x in range(width)))
+        + b"\0" * (stride - 3 * width)
+        for y in reversed(range(height)))
+    palette = b"".join(struct.pack("<BBBB", b, g, r, 0) for (r, g, b) in table)
+    offset = 14 + 40 + len(palette)
+    header = struct.pack("<2sIHHI", b"BM", offset + len(data), 0, 0, offset)
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(data), 2835, 2835, len(table), 0)
+    with open(path, "wb") as f:
+        f.write(header + info + palette + data)
+
+
 out = sys.argv[1] if len(sys.argv) > 1 else "."
 # background 64 x 48: a blue-grey face with a pure black 8 x 8 square at the top left
 write_bmp(f"{out}/100.bmp", 64, 48, lambda x, y: (0, 0, 0) if x < 8 and y < 8 else (10, 20, 30))
@@ -40,3 +55,8 @@ write_bmp(f"{out}/403.bmp", 8, 8, lambda x, y: (1, 1, 1))
 # vertical tape 4 x 16 (black over white) and its 4 x 8 window
 write_bmp(f"{out}/500.bmp", 4, 16, lambda x, y: (0, 0, 0) if y < 8 else (255, 255, 255))
 write_bmp(f"{out}/503.bmp", 4, 8, lambda x, y: (1, 1, 1))
+# 24-bit 8 x 8 with a four-colour table before its pixels: green, its top-left pixel (12, 34, 56)
+write_bmp24_with_table(f"{out}/600.bmp", 8, 8, lambda x, y: (12, 34, 56) if x == 0 and y == 0 else (0, 200, 0),
+                       [(255, 0, 255)] * 4)
+# a background 1 wide and 8192 high
+write_bmp(f"{out}/tall.bmp", 1, 8192, lambda x, y: (10, 20, 30))
