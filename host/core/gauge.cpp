@@ -305,6 +305,11 @@ void Gauge::service_kill(ElementHeader*) {
     captured_ = nullptr;
 }
 
+void Gauge::service_bind_module_var(const ModuleVar& var) {
+    if (var.id != 0 && std::find(module_variables_.begin(), module_variables_.end(), var.id) == module_variables_.end())
+        module_variables_.push_back(var.id);
+}
+
 // ---- mouse ----
 
 void Gauge::service_mouse_install(const MouseRect* list, ImageSize*) {

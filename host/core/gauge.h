@@ -97,7 +97,11 @@ public:
     void service_kill(ElementHeader* root);
     void service_mouse_install(const MouseRect* list, ImageSize* background);
     void service_mouse_register(const MouseRect* list, bool registered);
+    void service_bind_module_var(const ModuleVar& var);
     void record_failure(const std::string& what);
+
+    // Ids of the standalone module variables the gauge has bound, each once.
+    const std::vector<int32_t>& module_variables() const { return module_variables_; }
 
 private:
     template <class Routine>
@@ -121,6 +125,7 @@ private:
     std::vector<PlacedElement> elements_;
     std::vector<std::string> warnings_;
     std::optional<std::string> failure_; // the first service failure of the running routine
+    std::vector<int32_t> module_variables_;
 
     std::optional<MouseAreas> mouse_;
     const MouseRect* mouse_list_ = nullptr;

@@ -106,6 +106,7 @@ int32_t GAUGE_CALL trigger_key_event(int32_t event_id, int32_t value) {
 void GAUGE_CALL initialize_module_var(ModuleVar* var) {
     serve("initialize_module_var", [&](Gauge& g) {
         log(g, "initialize_module_var", {address_of(var)});
+        g.service_bind_module_var(*var);
         var->value = g.panel().variables().get(var->id);
     });
 }

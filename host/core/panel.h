@@ -44,6 +44,7 @@ public:
     const std::vector<std::unique_ptr<Gauge>>& gauges() const { return gauges_; }
 
     VariableStore& variables() { return variables_; }
+    const VariableStore& variables() const { return variables_; }
     EventLog& events() { return events_; }
     ActiveFailures& failures() { return failures_; }
     CallLog& calls() { return calls_; }

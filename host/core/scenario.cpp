@@ -143,6 +143,11 @@ bool parse_step(const Words& line, Step& step, std::string& why) {
         if (n == 4 && !(parse_integer(w[3], step.b) && step.b > 0)) return false;
         return true;
     }
+    if (verb == "use") {
+        step.kind = StepKind::use;
+        step.module = n == 2 ? w[1] : "";
+        return is_file_name(step.module);
+    }
     if (verb == "set") {
         step.kind = StepKind::set;
         return n == 3 && parse_integer(w[1], step.a) && parse_float(w[2], step.expected.value);

@@ -20,7 +20,7 @@ struct ExpectedValue {
 };
 
 enum class StepKind {
-    load, set, update, initialize, install, kill,
+    load, use, set, update, initialize, install, kill,
     click, press, repeat, drag, release,
     expect_text, expect_returned, expect_value, expect_image, expect_offset,
     expect_events, expect_var, expect_calls, expect_pixel,
@@ -29,7 +29,7 @@ enum class StepKind {
 struct Step {
     int line = 0;
     StepKind kind = StepKind::update;
-    std::string module;      // load: a file name in the modules folder
+    std::string module;      // load, use: a file name in the modules folder
     int32_t a = 0, b = 0;    // load width/height, set/var id, point, element, count
     char axis = 0;           // expect value/offset: 'x', 'y' or 0
     ExpectedValue expected;  // set value (in expected.value) and float expectations

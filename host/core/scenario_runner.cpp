@@ -1,5 +1,6 @@
 #include "core/scenario_runner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -80,6 +81,14 @@ public:
             }
             gauge_ = &panel_.load(path, {s.a, s.b});
             panel_.events().clear();
+            break;
+        }
+        case StepKind::use: {
+            std::string path = modules_dir_ + "/" + s.module;
+            auto found = std::find_if(panel_.gauges().begin(), panel_.gauges().end(),
+                                      [&](const auto& loaded) { return loaded->module().path() == path; });
+            if (found == panel_.gauges().end()) fail(s.module + " is not loaded");
+            gauge_ = found->get();
             break;
         }
         case StepKind::set: panel_.variables().set(s.a, s.expected.value); break;

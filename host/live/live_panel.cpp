@@ -1,32 +1,60 @@
 #include "live/live_panel.h"
 
-#include <vector>
-
 namespace live {
 
 LivePanel::LivePanel(panel::Panel& panel, size_t readout_length) : panel_(panel), readout_(readout_length) {
     panel_.events().set_listener([this](const panel::KeyEvent& event) { answer(event); });
-    publish();
+    auto published = sim::AircraftModel::published_variables();
+    published_.reserve(published.size());
+    for (int32_t variable : published) {
+        published_.push_back(model_.value(variable));
+        panel_.variables().set(variable, published_.back());
+    }
 }
 
 LivePanel::~LivePanel() { panel_.events().set_listener(nullptr); }
 
+// Only what the model moved: a value set by hand stands until then.
 void LivePanel::publish() {
-    for (int32_t variable : sim::AircraftModel::published_variables())
-        panel_.variables().set(variable, model_.value(variable));
+    auto published = sim::AircraftModel::published_variables();
+    for (size_t i = 0; i < published.size(); ++i) {
+        double now = model_.value(published[i]);
+        if (now == published_[i]) continue;
+        published_[i] = now;
+        panel_.variables().set(published[i], now);
+    }
+    for (auto [id, value] : held_) panel_.variables().set(id, value);
 }
 
 void LivePanel::frame() {
-    model_.advance(kFrameSeconds);
+    if (!paused_ || step_) model_.advance(kFrameSeconds);
+    step_ = false;
     publish();
+    if (observer_) observer_->frame_starting(panel_);
     panel_.cycle();
+    if (observer_) observer_->frame_ended();
     // The readout keeps what the viewer shows; the log itself would only grow.
     panel_.events().clear();
+}
+
+void LivePanel::set_variable(int32_t id, double value) {
+    panel_.variables().set(id, value);
+    if (held(id)) held_[id] = value;
+}
+
+void LivePanel::hold(int32_t id) { held_[id] = panel_.variables().get(id); }
+
+void LivePanel::let_go(int32_t id) {
+    held_.erase(id);
+    auto published = sim::AircraftModel::published_variables();
+    for (size_t i = 0; i < published.size(); ++i)
+        if (published[i] == id) panel_.variables().set(id, published_[i]);
 }
 
 // Runs inside the gauge's call of the key-event service. The model answers at
 // once; the gauges see the new values at the next frame, as in the simulator.
 void LivePanel::answer(const panel::KeyEvent& event) {
+    if (observer_) observer_->key_event(event);
     auto published = sim::AircraftModel::published_variables();
     std::vector<double> before;
     before.reserve(published.size());

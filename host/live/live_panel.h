@@ -1,13 +1,22 @@
 // Makes a panel live: the built-in aircraft model answers every key event the
 // gauges send and feeds the variables they read. Each frame moves the model on
-// by one update period, copies its variables into the panel's store and runs
-// one update, generate and draw cycle of every gauge.
+// by one update period, copies into the panel's store the variables the model
+// moved, writes the held ones over them and runs one update, generate and
+// draw cycle of every gauge.
+//
+// A value set in the store by hand stands until the model next moves that
+// variable; a held one stands until it is let go. Paused, the model and its
+// clock stand still while the gauges go on running their cycles; one step
+// lets the next frame move the model on once.
 #pragma once
 
 #include <cstddef>
+#include <map>
+#include <vector>
 
 #include "core/panel.h"
 #include "live/event_readout.h"
+#include "live/panel_observer.h"
 #include "sim/aircraft_model.h"
 
 namespace live {
@@ -32,6 +41,21 @@ public:
     void hand_down() { model_.set_hand_on_controls(true); }
     void hand_up() { model_.set_hand_on_controls(false); }
 
+    // A value into the store now; a held variable is held at the new value.
+    void set_variable(int32_t id, double value);
+    void hold(int32_t id);    // at its value in the store now
+    void let_go(int32_t id);  // the model's value returns at once
+    bool held(int32_t id) const { return held_.count(id) != 0; }
+    const std::map<int32_t, double>& held_variables() const { return held_; }
+
+    void set_paused(bool paused) { paused_ = paused; }
+    bool paused() const { return paused_; }
+    void step_once() { step_ = true; } // while paused: the next frame moves the model on
+
+    // Told of every frame and key event from now on; null for none.
+    void set_observer(PanelObserver* observer) { observer_ = observer; }
+    PanelObserver* observer() const { return observer_; }
+
     const sim::AircraftModel& model() const { return model_; }
     const EventReadout& readout() const { return readout_; }
     panel::Panel& panel() { return panel_; }
@@ -43,6 +67,11 @@ private:
     panel::Panel& panel_;
     sim::AircraftModel model_;
     EventReadout readout_;
+    std::vector<double> published_; // the model's values last copied, by published_variables()
+    std::map<int32_t, double> held_;
+    bool paused_ = false;
+    bool step_ = false;
+    PanelObserver* observer_ = nullptr;
 };
 
 } // namespace live

@@ -17,22 +17,38 @@ void PanelPointer::press(int32_t x, int32_t y, Milliseconds now) {
     release();
     held_ = gauge_at(x, y);
     if (held_ == nullptr) return;
+    if (observer_) observer_->pressed(*held_->gauge, x - held_->x, y - held_->y);
     held_->gauge->press(x - held_->x, y - held_->y);
     repeat_.start(now);
 }
 
 void PanelPointer::move(int32_t x, int32_t y) {
-    if (held_ != nullptr) held_->gauge->drag(x - held_->x, y - held_->y);
+    if (held_ == nullptr) return;
+    if (observer_) observer_->dragged(*held_->gauge, x - held_->x, y - held_->y);
+    held_->gauge->drag(x - held_->x, y - held_->y);
 }
 
 void PanelPointer::release() {
-    if (held_ != nullptr) held_->gauge->release();
+    if (held_ != nullptr) {
+        held_->gauge->release();
+        if (observer_) observer_->released(*held_->gauge);
+    }
     held_ = nullptr;
     repeat_.stop();
 }
 
 void PanelPointer::tick(Milliseconds now) {
-    if (held_ != nullptr && repeat_.take_due(now)) held_->gauge->repeat();
+    if (held_ == nullptr || !repeat_.take_due(now)) return;
+    if (observer_) observer_->repeated(*held_->gauge);
+    held_->gauge->repeat();
+}
+
+void PanelPointer::replace(const panel::Gauge& gauge, panel::Gauge& by) {
+    for (PlacedGauge& placed : gauges_) {
+        if (placed.gauge != &gauge) continue;
+        if (held_ == &placed) release();
+        placed.gauge = &by;
+    }
 }
 
 PointerHover PanelPointer::hover(int32_t x, int32_t y) const {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/gauge.h"
+#include "live/panel_observer.h"
 #include "live/repeat_clock.h"
 
 namespace live {
@@ -43,12 +44,19 @@ public:
     // When tick next has work, if the button is held.
     std::optional<Milliseconds> next_repeat() const { return repeat_.next(); }
 
+    // Told of every press, repeat, drag and release handed to a gauge; null for none.
+    void set_observer(PanelObserver* observer) { observer_ = observer; }
+    // The gauges as placed now; `replace` puts `by` in the place of `gauge`.
+    const std::vector<PlacedGauge>& gauges() const { return gauges_; }
+    void replace(const panel::Gauge& gauge, panel::Gauge& by);
+
 private:
     const PlacedGauge* gauge_at(int32_t x, int32_t y) const;
 
     std::vector<PlacedGauge> gauges_;
     const PlacedGauge* held_ = nullptr;
     RepeatClock repeat_;
+    PanelObserver* observer_ = nullptr;
 };
 
 } // namespace live

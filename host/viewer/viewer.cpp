@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <stdexcept>
 
@@ -13,6 +12,7 @@
 #include "live/live_panel.h"
 #include "live/panel_layout.h"
 #include "live/panel_pointer.h"
+#include "live/replace_file.h"
 #include "live/state_dump.h"
 #include "render/canvas.h"
 #include "render/font_library.h"
@@ -189,11 +189,8 @@ private:
             if (key == SDLK_0 + failure) panel_.failures().set(failure, !panel_.failures().is_active(failure));
     }
 
-    // Written whole to a side file first, so a reader never sees half of it.
     void dump_state() {
-        std::string part = options_.dump_file + ".part";
-        {
-            std::ofstream out(part);
+        live::replace_file(options_.dump_file, [&](std::ostream& out) {
             panel::Size size = window_.size();
             out << "window " << size.width << ' ' << size.height << '\n';
             out << "fit " << fit_.scale << ' ' << fit_.x << ' ' << fit_.y << ' ' << fit_.width << ' ' << fit_.height
@@ -201,10 +198,7 @@ private:
             out << "night " << (night_ ? 1 : 0) << '\n';
             out << "failures " << failures() << '\n';
             live::write_state(out, live_, layout_.gauges);
-            if (!out) throw panel::HostError(options_.dump_file + ": cannot write the state");
-        }
-        if (std::rename(part.c_str(), options_.dump_file.c_str()) != 0)
-            throw panel::HostError(options_.dump_file + ": cannot write the state");
+        });
     }
 
     const ViewOptions& options_;

@@ -95,6 +95,7 @@ TEST(BadInput, ScenarioProblemsNameTheFileAndLine) {
     const std::string element = write_file("element.scn", "load probe_plain.gau\nexpect text 6 \"\"\n");
     const std::string huge = write_file("huge.scn", "load probe_plain.gau 16385\n");
     const std::string slot = write_file("slot.scn", "load probe_plain.gau\nexpect calls element_list_updat\n");
+    const std::string unused = write_file("unused.scn", "load probe_plain.gau\nuse probe_full.gau\n");
     expect_outcomes({
         {"unparseable line", "run --modules " + modules + " " + typo, 2,
          typo + ":4: cannot parse: expect txt 1 \"000\""},
@@ -111,6 +112,8 @@ TEST(BadInput, ScenarioProblemsNameTheFileAndLine) {
          slot + ":2: cannot parse: expect calls element_list_updat (no host service is named \"element_list_updat\")"},
         {"display size too large", "run --modules " + modules + " " + huge, 1,
          huge + ":1: " + modules + "/probe_plain.gau: display size 16385 x 0 is larger than 16384 pixels a side"},
+        {"use of a module not loaded", "run --modules " + modules + " " + unused, 1,
+         unused + ":2: probe_full.gau is not loaded"},
         {"missing scenario", "run --modules " + modules + " " + modules + "/none.scn", 2,
          modules + "/none.scn: cannot open scenario"},
         {"no command", "", 2, "panelhost: no command given (see panelhost --help)"},

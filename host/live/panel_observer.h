@@ -1,0 +1,34 @@
+// What a live panel tells whoever watches the session as it happens (the
+// session recorder): each frame's start and end, the key events the gauges
+// send, the mouse as each gauge is handed it, in the gauge's own displayed
+// points, and a gauge put back in place by a reload.
+#pragma once
+
+#include <cstdint>
+
+#include "core/event_log.h"
+#include "core/gauge.h"
+
+namespace live {
+
+class PanelObserver {
+public:
+    virtual ~PanelObserver() = default;
+
+    // The store holds this frame's values; the gauges' cycle comes next.
+    virtual void frame_starting(const panel::Panel& panel) = 0;
+    // Every gauge has run this frame's update, generate and draw.
+    virtual void frame_ended() = 0;
+    virtual void key_event(const panel::KeyEvent& event) = 0;
+
+    virtual void pressed(const panel::Gauge& gauge, int32_t x, int32_t y) = 0;
+    virtual void repeated(const panel::Gauge& gauge) = 0;
+    virtual void dragged(const panel::Gauge& gauge, int32_t x, int32_t y) = 0;
+    virtual void released(const panel::Gauge& gauge) = 0;
+
+    // `gauge` is new in the place of one of the same module: loaded, installed
+    // and initialized with the store as it is.
+    virtual void reloaded(const panel::Gauge& gauge) = 0;
+};
+
+} // namespace live

@@ -1,0 +1,15 @@
+// Writes a file whole or not at all: into a temporary file beside the target,
+// then renamed over it, so a crash or a kill while writing leaves the previous
+// file (or none), never half of one.
+#pragma once
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+namespace live {
+
+// Throws panel::HostError("PATH: cannot write ...") when writing or renaming fails.
+void replace_file(const std::string& path, const std::function<void(std::ostream&)>& write);
+
+} // namespace live

@@ -1,0 +1,171 @@
+#include "live/session_recorder.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+#include "core/panel.h"
+#include "live/replace_file.h"
+
+namespace live {
+namespace {
+
+std::string module_file(const panel::Gauge& gauge) {
+    return std::filesystem::path(gauge.module().path()).filename().string();
+}
+
+std::string hex(int32_t v) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%X", static_cast<unsigned>(v));
+    return text;
+}
+
+// A text as the script language quotes it, or nothing for one that cannot be
+// written on one line.
+bool quoted(const char* text, std::string& out) {
+    out = "\"";
+    for (const char* c = text; *c != '\0'; ++c) {
+        if (*c == '\n' || *c == '\r') return false;
+        if (*c == '"' || *c == '\\') out += '\\';
+        out += *c;
+    }
+    out += '"';
+    return true;
+}
+
+void expect_element(std::ostream& out, const panel::PlacedElement& e) {
+    std::string n = std::to_string(e.index);
+    switch (e.kind) {
+    case kString: {
+        std::string text;
+        if (quoted(e.text_data(), text)) out << "expect text " << n << ' ' << text << '\n';
+        else out << "# element " << n << "'s text holds a line break and is not checked\n";
+        out << "expect value " << n << ' ' << script_number(e.string_value) << '\n';
+        break;
+    }
+    case kIcon:
+        out << "expect value " << n << ' ' << script_number(e.value_x) << '\n';
+        out << "expect image " << n << ' ' << e.shown_resource_id() << '\n';
+        break;
+    case kMovingImage:
+        out << "expect value " << n << " x " << script_number(e.value_x) << '\n';
+        out << "expect value " << n << " y " << script_number(e.value_y) << '\n';
+        out << "expect offset " << n << " x " << script_number(e.offset_x) << '\n';
+        out << "expect offset " << n << " y " << script_number(e.offset_y) << '\n';
+        break;
+    case kSlider:
+        out << "expect value " << n << " x " << script_number(e.value_x) << '\n';
+        out << "expect value " << n << " y " << script_number(e.value_y) << '\n';
+        break;
+    case kStaticImage: break;
+    }
+}
+
+} // namespace
+
+std::string script_number(double v) {
+    if (std::isnan(v)) return "nan";
+    if (std::isinf(v)) return v < 0 ? "-inf" : "inf";
+    char text[32];
+    auto result = std::to_chars(text, text + sizeof text, v);
+    return std::string(text, result.ptr);
+}
+
+SessionRecorder::SessionRecorder(std::span<const PlacedGauge> gauges, const std::string& source) {
+    lines_ << "# A session of the live panel " << source << ", recorded by panelhost view.\n"
+           << "# Replay: panelhost run --modules GAUGES_FOLDER THIS_FILE\n";
+    for (const PlacedGauge& placed : gauges) load(*placed.gauge);
+}
+
+void SessionRecorder::load(const panel::Gauge& gauge) {
+    panel::Size size = gauge.display_size();
+    lines_ << "load " << module_file(gauge) << ' ' << size.width << ' ' << size.height << "  # " << gauge.name()
+           << '\n';
+    target_ = &gauge;
+}
+
+// Frames waiting to be written go first, as one `update N`.
+void SessionRecorder::line(const std::string& text) {
+    if (frames_ > 0) lines_ << (frames_ == 1 ? std::string("update") : "update " + std::to_string(frames_)) << '\n';
+    frames_ = 0;
+    lines_ << text << '\n';
+}
+
+void SessionRecorder::target(const panel::Gauge& gauge) {
+    if (target_ == &gauge) return;
+    line("use " + module_file(gauge));
+    target_ = &gauge;
+}
+
+void SessionRecorder::frame_starting(const panel::Panel& panel) {
+    std::map<int32_t, double> now(panel.variables().all().begin(), panel.variables().all().end());
+    for (auto [id, value] : now) {
+        auto written = written_.find(id);
+        // Compared by bits' meaning, so a NaN that stays NaN is written once.
+        if (written != written_.end() &&
+            (written->second == value || (std::isnan(written->second) && std::isnan(value))))
+            continue;
+        line("set " + hex(id) + ' ' + script_number(value));
+        written_[id] = value;
+    }
+}
+
+void SessionRecorder::frame_ended() { ++frames_; }
+
+void SessionRecorder::key_event(const panel::KeyEvent& event) { unchecked_.push_back(event); }
+
+void SessionRecorder::check_events() {
+    if (unchecked_.empty()) return;
+    std::string text = "expect events";
+    for (const panel::KeyEvent& e : unchecked_) text += ' ' + hex(e.id) + '=' + std::to_string(e.value);
+    line(text);
+    unchecked_.clear();
+}
+
+void SessionRecorder::pressed(const panel::Gauge& gauge, int32_t x, int32_t y) {
+    target(gauge);
+    line("press " + std::to_string(x) + ' ' + std::to_string(y));
+}
+
+void SessionRecorder::repeated(const panel::Gauge& gauge) {
+    target(gauge);
+    line("repeat");
+}
+
+void SessionRecorder::dragged(const panel::Gauge& gauge, int32_t x, int32_t y) {
+    target(gauge);
+    line("drag " + std::to_string(x) + ' ' + std::to_string(y));
+}
+
+void SessionRecorder::released(const panel::Gauge& gauge) {
+    target(gauge);
+    line("release");
+    check_events();
+}
+
+// A load forgets the events logged so far: those sent before it are checked first.
+void SessionRecorder::reloaded(const panel::Gauge& gauge) {
+    check_events();
+    line("# " + std::string(gauge.name()) + " was reloaded here");
+    load(gauge);
+}
+
+std::string SessionRecorder::script(std::span<const PlacedGauge> gauges) {
+    check_events();
+    line("# what the last frame showed");
+    std::ostringstream out;
+    out << lines_.str();
+    for (const PlacedGauge& placed : gauges) {
+        out << "use " << module_file(*placed.gauge) << "  # " << placed.gauge->name() << '\n';
+        for (const panel::PlacedElement& e : placed.gauge->elements()) expect_element(out, e);
+    }
+    return out.str();
+}
+
+void SessionRecorder::finish(const std::string& path, std::span<const PlacedGauge> gauges) {
+    std::string text = script(gauges);
+    replace_file(path, [&](std::ostream& out) { out << text; });
+}
+
+} // namespace live

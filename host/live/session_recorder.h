@@ -1,0 +1,62 @@
+// Records a live session as a scenario script that `panelhost run` replays
+// without the aircraft model: the gauges loaded at their panel sizes, each
+// frame's changed variables as `set` lines, every press, repeat, drag and
+// release at the gauge's own points, `update` lines for the frames (a run of
+// frames with nothing between them is one `update N`), the key events each
+// gesture sent, and at the end what every element showed in the last frame.
+//
+// The script is kept in memory while the session runs and written whole by
+// finish(); replaying it with the same modules passes.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <span>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "live/panel_observer.h"
+#include "live/panel_pointer.h"
+
+namespace live {
+
+class SessionRecorder : public PanelObserver {
+public:
+    // `gauges` in load order, each loaded and at its display size; `source`
+    // names what was recorded (the panel file) in the script's first lines.
+    SessionRecorder(std::span<const PlacedGauge> gauges, const std::string& source);
+
+    void frame_starting(const panel::Panel& panel) override;
+    void frame_ended() override;
+    void key_event(const panel::KeyEvent& event) override;
+    void pressed(const panel::Gauge& gauge, int32_t x, int32_t y) override;
+    void repeated(const panel::Gauge& gauge) override;
+    void dragged(const panel::Gauge& gauge, int32_t x, int32_t y) override;
+    void released(const panel::Gauge& gauge) override;
+    void reloaded(const panel::Gauge& gauge) override;
+
+    // The whole script: what was recorded, then the last frame's expectations
+    // for `gauges` and the key events not yet checked.
+    std::string script(std::span<const PlacedGauge> gauges);
+    // script(), written to `path` through a temporary file beside it.
+    void finish(const std::string& path, std::span<const PlacedGauge> gauges);
+
+private:
+    void line(const std::string& text);
+    void target(const panel::Gauge& gauge); // `use` it if later lines are not already for it
+    void check_events();
+    void load(const panel::Gauge& gauge);
+
+    std::ostringstream lines_;
+    std::map<int32_t, double> written_; // each variable's value as the script last set it
+    int64_t frames_ = 0;                // frames since the last line was written
+    const panel::Gauge* target_ = nullptr;
+    std::vector<panel::KeyEvent> unchecked_;
+};
+
+// A value as scenario scripts write it: the shortest decimal that reads back
+// as the same double; nan, inf and -inf.
+std::string script_number(double v);
+
+} // namespace live

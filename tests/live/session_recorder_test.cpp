@@ -1,0 +1,131 @@
+// A scripted session through the live panel, recorded and replayed by the
+// scenario runner without the model: it passes, checks what the last frame
+// showed, and fails at the line where a replay departs from the session.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "core/scenario.h"
+#include "core/scenario_runner.h"
+#include "live/live_panel.h"
+#include "live/session_recorder.h"
+
+namespace {
+
+constexpr int32_t kQuadrantX = 600;
+
+// A live panel of three gauges with the recorder watching from the start.
+struct Session {
+    Session() {
+        fgp = &panel.load(KORVAP_MODULE);
+        engines = &panel.load(VANTOR_MODULE, {.width = 200});
+        quadrant = &panel.load(QUADRANT_MODULE);
+        gauges = {{fgp, 0, 0}, {engines, 0, 140}, {quadrant, kQuadrantX, 0}};
+        pointer.emplace(gauges);
+        recorder.emplace(gauges, "test panel");
+        live.set_observer(&*recorder);
+        pointer->set_observer(&*recorder);
+    }
+    panel::Panel panel;
+    panel::Gauge* fgp = nullptr;
+    panel::Gauge* engines = nullptr;
+    panel::Gauge* quadrant = nullptr;
+    std::vector<live::PlacedGauge> gauges;
+    std::optional<live::PanelPointer> pointer;
+    std::optional<live::SessionRecorder> recorder;
+    live::LivePanel live{panel, 4};
+};
+
+class Recording : public ::testing::Test {
+protected:
+    void click(int32_t x, int32_t y) {
+        session_->pointer->press(x, y, now_);
+        session_->pointer->release();
+        frames(2);
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            session_->live.frame();
+            now_ += 55;
+        }
+    }
+    // The script; the session's modules are unloaded, so a replay can load them.
+    std::string end_session() {
+        std::string script = session_->recorder->script(session_->gauges);
+        session_.reset();
+        return script;
+    }
+    static panel::ScenarioResult replay(const std::string& text, std::string& errors) {
+        std::ostringstream out;
+        auto result = panel::run_scenario(panel::parse_scenario("recorded.scn", text), modules_dir(), out);
+        errors = out.str();
+        return result;
+    }
+    static std::string modules_dir() { return std::filesystem::path(KORVAP_MODULE).parent_path().string(); }
+
+    std::unique_ptr<Session> session_ = std::make_unique<Session>();
+    live::Milliseconds now_ = 0;
+};
+
+TEST_F(Recording, HdgClicksApAndALeverDragReplayAndCheckTheLastFrame) {
+    frames(3);
+    for (int i = 0; i < 3; ++i) click(225 + 50, 76 + 16); // HDG knob, right half
+    click(140 + 5, 53 + 5);                               // AP
+    live::PanelPointer& pointer = *session_->pointer;
+    pointer.press(kQuadrantX + 30, 150, now_); // engine 1 lever, dragged up
+    frames(1);
+    pointer.move(kQuadrantX + 30, 100);
+    frames(1);
+    pointer.move(kQuadrantX + 30, 60);
+    pointer.release();
+    pointer.press(225 + 10, 76 + 16, now_); // HDG knob, left half, held for one repeat
+    frames(8);
+    pointer.tick(now_);
+    pointer.release();
+    frames(20);
+    ASSERT_STREQ(session_->fgp->element(2)->text_data(), "001");
+
+    std::string script = end_session();
+    EXPECT_NE(script.find("load KORVAP.gau 590 "), std::string::npos) << script;
+    EXPECT_NE(script.find("load vantor.gau 200 "), std::string::npos) << script;
+    EXPECT_NE(script.find("expect events 0x1002C=1\n"), std::string::npos) << script;
+    EXPECT_NE(script.find("use KORVAP.gau"), std::string::npos) << script;
+    EXPECT_NE(script.find("press 30 150"), std::string::npos) << "the quadrant's own points";
+    EXPECT_NE(script.find("repeat\n"), std::string::npos);
+    EXPECT_NE(script.find("expect text 2 \"001\""), std::string::npos) << script;
+    std::string errors;
+    EXPECT_EQ(replay(script, errors), panel::ScenarioResult::passed) << errors << script;
+
+    // Without the first HDG click the replay departs at that gesture's check.
+    size_t press = script.find("press 275 92\n");
+    ASSERT_NE(press, std::string::npos);
+    std::string changed = script;
+    changed.erase(press, std::string("press 275 92\n").size());
+    EXPECT_EQ(replay(changed, errors), panel::ScenarioResult::failed);
+    EXPECT_NE(errors.find("expected events 0x10157=1, got none"), std::string::npos) << errors;
+}
+
+TEST_F(Recording, FramesWithNothingBetweenThemAreOneUpdateLine) {
+    session_->live.set_paused(true);
+    frames(1000);
+    std::string script = end_session();
+    EXPECT_NE(script.find("\nupdate 1000\n"), std::string::npos) << script;
+    std::string errors;
+    EXPECT_EQ(replay(script, errors), panel::ScenarioResult::passed) << errors;
+}
+
+TEST_F(Recording, FinishWritesTheScriptWholeInPlace) {
+    frames(2);
+    auto path = std::filesystem::path(::testing::TempDir()) / "recorded.scn";
+    std::filesystem::remove(path);
+    session_->recorder->finish(path.string(), session_->gauges);
+    session_.reset();
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_FALSE(std::filesystem::exists(path.string() + ".part"));
+    std::ostringstream out, errors;
+    EXPECT_EQ(panel::run_scenario_files({path.string()}, modules_dir(), out, errors), 0) << errors.str();
+    EXPECT_EQ(out.str(), "1 passed, 0 failed\n");
+}
+
+} // namespace
