@@ -69,6 +69,7 @@ public:
 
     // Display size in panel pixels; the background record follows changes at once.
     Size display_size() const { return display_; }
+    RequestedSize requested_size() const { return requested_; }
     void set_display_size(RequestedSize size);
     // The background bitmap's size; 0 x 0 before install.
     Size background_size() const { return image_.bitmap; }

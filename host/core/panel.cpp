@@ -61,6 +61,21 @@ void Panel::remove(Gauge& gauge) {
     if (found != gauges_.end()) gauges_.erase(found);
 }
 
+Gauge& Panel::replace(Gauge& gauge, std::shared_ptr<Module> module) {
+    auto found = std::find_if(gauges_.begin(), gauges_.end(), [&](const auto& g) { return g.get() == &gauge; });
+    if (found == gauges_.end()) throw HostError(module->path() + ": the gauge to replace is not on the panel");
+    GaugeHeader* header = nullptr;
+    for (GaugeHeader* candidate : module->gauges())
+        if (std::strcmp(candidate->name, gauge.name()) == 0) header = candidate;
+    if (header == nullptr) throw HostError(module->path() + ": no gauge named \"" + gauge.name() + "\"");
+    auto fresh = std::make_unique<Gauge>(*this, module, *header, gauge.requested_size());
+    fresh->install();
+    fresh->initialize();
+    modules_[module->path()] = module; // gauges added from now on share the new binding
+    std::swap(*found, fresh);          // `fresh` now holds the old gauge, killed as it goes
+    return **found;
+}
+
 void Panel::cycle() {
     for (auto& gauge : gauges_) {
         gauge->update();

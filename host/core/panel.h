@@ -38,6 +38,13 @@ public:
     // Kills the gauge if needed and unbinds its module once no gauge uses it.
     void remove(Gauge& gauge);
 
+    // Puts a gauge of `module` (a fresh binding of `gauge`'s module file) in
+    // `gauge`'s place in the load order: the one of the same name, at the same
+    // requested size, installed and initialized; then kills `gauge` and drops
+    // it. Throws HostError and leaves `gauge` as it was when the new gauge
+    // cannot be found, installed or initialized.
+    Gauge& replace(Gauge& gauge, std::shared_ptr<Module> module);
+
     // One cycle for every gauge in load order: update, generate(0), draw.
     void cycle();
 

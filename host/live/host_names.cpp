@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "sim/host_units.h"
 #include "sim/sim_numbers.h"
 
 namespace live {
@@ -47,52 +48,72 @@ constexpr Name key_events[] = {
 
 constexpr int32_t engine_2(int32_t engine_1_token) { return engine_1_token + sim::var::engine_stride; }
 
-constexpr Name variables[] = {
-    {sim::var::placeholder, "placeholder"},
-    {sim::var::course_setting, "course setting"},
-    {sim::var::ap_engaged, "AP engaged"},
-    {sim::var::lvl, "LVL"},
-    {sim::var::nav, "NAV"},
-    {sim::var::hdg_select, "HDG SELECT"},
-    {sim::var::heading_setting, "heading setting"},
-    {sim::var::alt_select, "ALT SELECT"},
-    {sim::var::altitude_setting, "altitude setting"},
-    {sim::var::apr, "APR"},
-    {sim::var::bc, "BC"},
-    {sim::var::yd, "YD"},
-    {sim::var::ias_select, "IAS SELECT"},
-    {sim::var::ias_setting, "IAS setting"},
-    {sim::var::mach_select, "Mach SELECT"},
-    {sim::var::mach_setting, "Mach setting"},
-    {sim::var::vertical_speed_setting, "V/S setting"},
-    {sim::var::ats, "ATS"},
-    {sim::var::readout_constant, "readout constant"},
-    {sim::var::sat, "SAT"},
-    {sim::var::tat, "TAT"},
-    {sim::var::throttle_lever_1, "engine 1 throttle lever"},
-    {sim::var::n1_1, "engine 1 N1"},
-    {sim::var::n2_1, "engine 1 N2"},
-    {sim::var::epr_1, "engine 1 EPR"},
-    {sim::var::tgt_1, "engine 1 TGT"},
-    {engine_2(sim::var::throttle_lever_1), "engine 2 throttle lever"},
-    {engine_2(sim::var::n1_1), "engine 2 N1"},
-    {engine_2(sim::var::n2_1), "engine 2 N2"},
-    {engine_2(sim::var::epr_1), "engine 2 EPR"},
-    {engine_2(sim::var::tgt_1), "engine 2 TGT"},
+// Each with the step that + and - move it by in the variable panel: one unit
+// of what its display shows (1 %, 0.01 EPR, 1 degree), 100 for the altitude
+// and V/S settings, 1 for a flag.
+struct Variable {
+    int32_t id;
+    const char* text;
+    double step;
 };
 
-template <size_t N>
-const char* find(const Name (&table)[N], int32_t id) {
-    for (const Name& name : table)
-        if (name.id == id) return name.text;
+constexpr Variable variables[] = {
+    {sim::var::placeholder, "placeholder", 1},
+    {sim::var::course_setting, "course setting", 1},
+    {sim::var::ap_engaged, "AP engaged", 1},
+    {sim::var::lvl, "LVL", 1},
+    {sim::var::nav, "NAV", 1},
+    {sim::var::hdg_select, "HDG SELECT", 1},
+    {sim::var::heading_setting, "heading setting", 1},
+    {sim::var::alt_select, "ALT SELECT", 1},
+    {sim::var::altitude_setting, "altitude setting", 100},
+    {sim::var::apr, "APR", 1},
+    {sim::var::bc, "BC", 1},
+    {sim::var::yd, "YD", 1},
+    {sim::var::ias_select, "IAS SELECT", 1},
+    {sim::var::ias_setting, "IAS setting", 1},
+    {sim::var::mach_select, "Mach SELECT", 1},
+    {sim::var::mach_setting, "Mach setting", 0.01},
+    {sim::var::vertical_speed_setting, "V/S setting", 100},
+    {sim::var::ats, "ATS", 1},
+    {sim::var::readout_constant, "readout constant", 1},
+    {sim::var::sat, "SAT", 1},
+    {sim::var::tat, "TAT", sim::tat_units(1)},
+    {sim::var::throttle_lever_1, "engine 1 throttle lever", sim::percent_units(1)},
+    {sim::var::n1_1, "engine 1 N1", sim::percent_units(1)},
+    {sim::var::n2_1, "engine 1 N2", sim::percent_units(1)},
+    {sim::var::epr_1, "engine 1 EPR", sim::epr_units(0.01)},
+    {sim::var::tgt_1, "engine 1 TGT", sim::tgt_units(1)},
+    {engine_2(sim::var::throttle_lever_1), "engine 2 throttle lever", sim::percent_units(1)},
+    {engine_2(sim::var::n1_1), "engine 2 N1", sim::percent_units(1)},
+    {engine_2(sim::var::n2_1), "engine 2 N2", sim::percent_units(1)},
+    {engine_2(sim::var::epr_1), "engine 2 EPR", sim::epr_units(0.01)},
+    {engine_2(sim::var::tgt_1), "engine 2 TGT", sim::tgt_units(1)},
+};
+
+template <class Entry, size_t N>
+const Entry* find(const Entry (&table)[N], int32_t id) {
+    for (const Entry& entry : table)
+        if (entry.id == id) return &entry;
     return nullptr;
 }
 
 } // namespace
 
-const char* key_event_name(int32_t id) { return find(key_events, id); }
+const char* key_event_name(int32_t id) {
+    const Name* found = find(key_events, id);
+    return found ? found->text : nullptr;
+}
 
-const char* variable_name(int32_t id) { return find(variables, id); }
+const char* variable_name(int32_t id) {
+    const Variable* found = find(variables, id);
+    return found ? found->text : nullptr;
+}
+
+double variable_step(int32_t id) {
+    const Variable* found = find(variables, id);
+    return found ? found->step : 1;
+}
 
 std::string describe_variable(int32_t id) {
     char text[96];

@@ -56,6 +56,7 @@ public:
     void set_observer(PanelObserver* observer) { observer_ = observer; }
     PanelObserver* observer() const { return observer_; }
 
+    const panel::VariableStore& variables() const { return panel_.variables(); }
     const sim::AircraftModel& model() const { return model_; }
     const EventReadout& readout() const { return readout_; }
     panel::Panel& panel() { return panel_; }

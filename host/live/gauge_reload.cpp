@@ -1,0 +1,60 @@
+#include "live/gauge_reload.h"
+
+#include <random>
+#include <system_error>
+
+#include "core/host_error.h"
+#include "core/module.h"
+#include "platform/module_library.h"
+
+namespace live {
+
+GaugeReloader::~GaugeReloader() {
+    std::error_code ignored;
+    if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+}
+
+// A copy under a name of its own, in a folder only this process writes to.
+std::string GaugeReloader::copy_of(const std::string& path) {
+    std::error_code error;
+    if (folder_.empty()) {
+        std::random_device random;
+        std::filesystem::path temp = std::filesystem::temp_directory_path(error);
+        for (int attempt = 0; attempt < 16 && folder_.empty() && !error; ++attempt) {
+            std::filesystem::path candidate = temp / ("panelhost-reload-" + std::to_string(random()));
+            if (std::filesystem::create_directory(candidate, error)) folder_ = candidate;
+        }
+        if (folder_.empty())
+            throw panel::HostError(path + ": cannot make a folder for reloaded modules" +
+                                   (error ? ": " + error.message() : std::string()));
+    }
+    std::filesystem::path source(path);
+    std::filesystem::path copy =
+        folder_ / (source.stem().string() + "-" + std::to_string(++copies_) + source.extension().string());
+    std::filesystem::copy_file(source, copy, error);
+    if (error) throw panel::HostError(path + ": cannot copy for reloading: " + error.message());
+    return copy.string();
+}
+
+std::vector<GaugeReloader::Replaced> GaugeReloader::reload(panel::Panel& panel, const std::string& path) {
+    std::vector<panel::Gauge*> of_file;
+    for (const auto& gauge : panel.gauges())
+        if (gauge->module().path() == path) of_file.push_back(gauge.get());
+    if (of_file.empty()) return {};
+
+    std::string copy = copy_of(path);
+    std::string error;
+    auto library = platform::open_module_library(copy, error);
+    std::error_code ignored;
+    std::filesystem::remove(copy, ignored); // a loaded library keeps its mapping
+    if (!library) throw panel::HostError(path + ": cannot load: " + error);
+    auto module = std::make_shared<panel::Module>(path, std::move(library));
+
+    // Each new gauge is installed before its old one goes: one that fails
+    // leaves its old gauge running.
+    std::vector<Replaced> replaced;
+    for (panel::Gauge* old_gauge : of_file) replaced.push_back({old_gauge, &panel.replace(*old_gauge, module)});
+    return replaced;
+}
+
+} // namespace live

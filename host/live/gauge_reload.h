@@ -1,0 +1,45 @@
+// Reloading a rebuilt gauge module in place, while the panel runs.
+//
+// The library is bound from a private copy of the module file: the system
+// loader hands back the library already loaded for a file name it has seen,
+// and the new binding must be checked, installed and initialized while the
+// old one still runs, so that a module which fails leaves the old gauge as it
+// was. Every gauge of that module file is replaced in its place in the load
+// order; the store, the model and the other gauges are not touched.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/panel.h"
+
+namespace live {
+
+class GaugeReloader {
+public:
+    GaugeReloader() = default;
+    ~GaugeReloader(); // removes the copies' folder
+    GaugeReloader(const GaugeReloader&) = delete;
+    GaugeReloader& operator=(const GaugeReloader&) = delete;
+
+    struct Replaced {
+        const panel::Gauge* old_gauge; // gone: only for finding its place
+        panel::Gauge* new_gauge;
+    };
+
+    // Reloads every gauge of `panel` bound from the module file `path`; none
+    // is an empty list. Throws HostError("PATH: reason") when the file cannot
+    // be bound (every gauge left as it was) or a gauge of it cannot be
+    // installed from it (that gauge and those after it left as they were).
+    std::vector<Replaced> reload(panel::Panel& panel, const std::string& path);
+
+private:
+    std::string copy_of(const std::string& path);
+
+    std::filesystem::path folder_; // made at the first reload
+    int copies_ = 0;
+};
+
+} // namespace live

@@ -1,0 +1,65 @@
+#include "live/variable_list.h"
+
+#include <algorithm>
+#include <map>
+
+#include "live/host_names.h"
+
+namespace live {
+namespace {
+
+void add(std::vector<int32_t>& ids, const ModuleVar& var) {
+    if (var.id != 0) ids.push_back(var.id);
+}
+
+} // namespace
+
+std::vector<int32_t> variables_read(const panel::Gauge& gauge) {
+    std::vector<int32_t> ids = gauge.module_variables();
+    for (const panel::PlacedElement& e : gauge.elements()) {
+        switch (e.kind) {
+        case kString:
+            for (const ModuleVar& source : e.as<StringElement>().sources) add(ids, source);
+            break;
+        case kSlider:
+            add(ids, e.as<SliderElement>().x.source);
+            add(ids, e.as<SliderElement>().y.source);
+            break;
+        case kIcon: add(ids, e.as<IconElement>().source); break;
+        case kMovingImage:
+            add(ids, e.as<MovingImageElement>().x.source);
+            add(ids, e.as<MovingImageElement>().y.source);
+            break;
+        case kStaticImage: break;
+        }
+    }
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    return ids;
+}
+
+std::vector<VariableLine> variable_lines(const LivePanel& live, std::span<const PlacedGauge> gauges) {
+    std::map<int32_t, VariableLine> lines;
+    for (const PlacedGauge& placed : gauges) {
+        for (int32_t id : variables_read(*placed.gauge)) {
+            VariableLine& line = lines[id];
+            line.id = id;
+            line.readers.push_back(placed.gauge);
+        }
+    }
+    std::vector<VariableLine> result;
+    result.reserve(lines.size());
+    for (auto& [id, line] : lines) {
+        line.name = variable_name(id);
+        line.value = live.variables().get(id);
+        line.held = live.held(id);
+        result.push_back(std::move(line));
+    }
+    return result;
+}
+
+void nudge_variable(LivePanel& live, int32_t id, int steps) {
+    live.set_variable(id, live.variables().get(id) + steps * variable_step(id));
+}
+
+} // namespace live

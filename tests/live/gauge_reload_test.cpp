@@ -1,0 +1,78 @@
+// Reloading a rebuilt module in place: the new code runs from the next frame,
+// in the same place, with the store, holds and other gauges kept; a file that
+// cannot be bound leaves the old gauge running.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/host_error.h"
+#include "live/gauge_reload.h"
+#include "live/live_panel.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Puts `from` at `to` the way a build does: written beside it, then renamed.
+void install(const fs::path& from, const fs::path& to) {
+    fs::copy_file(from, to.string() + ".new", fs::copy_options::overwrite_existing);
+    fs::rename(to.string() + ".new", to);
+}
+
+class Reload : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::path(::testing::TempDir()) / "reload";
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        install(fs::path(TEST_MODULES_DIR) / "probe_reload_old.gau", module_path());
+        fgp_ = &panel_.load(KORVAP_MODULE);
+        probe_ = &panel_.load(module_path().string(), {.width = 128});
+        live_.emplace(panel_);
+        live_->frame();
+    }
+    fs::path module_path() const { return folder_ / "probe_reload.gau"; }
+
+    fs::path folder_;
+    panel::Panel panel_;
+    panel::Gauge* fgp_ = nullptr;
+    panel::Gauge* probe_ = nullptr;
+    std::optional<live::LivePanel> live_;
+    live::GaugeReloader reloader_;
+};
+
+TEST_F(Reload, RebuiltModuleRunsInTheOldOnesPlaceWithTheStateKept) {
+    live_->set_variable(0x6B, 42);
+    live_->hold(0x6B);
+    live_->frame();
+    ASSERT_STREQ(probe_->element(1)->text_data(), "042 OLD");
+    install(fs::path(TEST_MODULES_DIR) / "probe_reload_new.gau", module_path());
+
+    auto replaced = reloader_.reload(panel_, module_path().string());
+    ASSERT_EQ(replaced.size(), 1u);
+    EXPECT_EQ(replaced[0].old_gauge, probe_);
+    panel::Gauge& fresh = *replaced[0].new_gauge;
+    EXPECT_EQ(panel_.gauges().at(1).get(), &fresh) << "in the old one's place";
+    EXPECT_EQ(panel_.gauges().at(0).get(), fgp_) << "the other gauge kept";
+    EXPECT_EQ(fresh.display_size().width, 128);
+    live_->frame();
+    EXPECT_STREQ(fresh.element(1)->text_data(), "042 NEW") << "held variable kept";
+    EXPECT_TRUE(live_->held(0x6B));
+}
+
+TEST_F(Reload, AFileThatCannotBeBoundLeavesTheOldGaugeRunning) {
+    std::ofstream(folder_ / "broken.gau") << "not a module";
+    install(folder_ / "broken.gau", module_path());
+    EXPECT_THROW(reloader_.reload(panel_, module_path().string()), panel::HostError);
+    ASSERT_EQ(panel_.gauges().at(1).get(), probe_);
+    live_->set_variable(0x6B, 7);
+    live_->frame();
+    EXPECT_STREQ(probe_->element(1)->text_data(), "007 OLD");
+}
+
+TEST_F(Reload, AFileNoGaugeWasLoadedFromReloadsNothing) {
+    EXPECT_TRUE(reloader_.reload(panel_, (folder_ / "other.gau").string()).empty());
+}
+
+} // namespace
