@@ -4,11 +4,13 @@
 #include <string>
 #include <tuple>
 
+#include "core/gauge_fault.h"
 #include "core/host_error.h"
 #include "core/host_service_table.h"
 #include "core/module.h"
 #include "core/panel.h"
 #include "numbers.h"
+#include "platform/fault_guard.h"
 #include "platform/module_library.h"
 
 namespace panel {
@@ -98,15 +100,33 @@ Gauge::~Gauge() {
     if (installed_) release_elements();
 }
 
+// Every call into the module passes here.
 template <class Routine>
-void Gauge::call_module(Routine&& routine) {
+void Gauge::call_module(const char* routine_name, Routine&& routine) {
     failure_.reset();
     attach_host_fields();
+    RunningCode outer = std::exchange(running_, {routine_name, -1, -1});
+    std::string fault;
+    bool completed;
     {
         ServiceScope scope(*this);
-        routine();
+        using Body = std::remove_reference_t<Routine>;
+        completed = platform::run_catching_faults([](void* r) { (*static_cast<Body*>(r))(); }, &routine, fault);
     }
+    if (!completed) {
+        std::string where = running_code();
+        running_ = outer;
+        throw GaugeFault(std::string(header_.name) + " (" + module_->path() + "): " + where + " faulted: " + fault);
+    }
+    running_ = outer;
     if (failure_) throw HostError(module_->path() + ": " + *std::exchange(failure_, std::nullopt));
+}
+
+std::string Gauge::running_code() const {
+    if (running_.element >= 0) return "element " + std::to_string(running_.element) + "'s " + running_.what;
+    if (running_.mouse_record >= 0)
+        return "mouse record " + std::to_string(running_.mouse_record) + "'s " + running_.what;
+    return running_.what;
 }
 
 // The element records are the module's, one copy however often its gauge is
@@ -125,27 +145,27 @@ void Gauge::record_failure(const std::string& what) {
 
 uint32_t Gauge::query() {
     uint32_t result = 0;
-    call_module([&] { result = header_.query(); });
+    call_module("query routine", [&] { result = header_.query(); });
     return result;
 }
 
 void Gauge::install() {
-    call_module([&] { header_.install(module_->resource_handle()); });
+    call_module("install routine", [&] { header_.install(module_->resource_handle()); });
 }
 void Gauge::initialize() {
-    call_module([&] { header_.initialize(); });
+    call_module("initialize routine", [&] { header_.initialize(); });
 }
 void Gauge::update() {
-    call_module([&] { header_.update(); });
+    call_module("update routine", [&] { header_.update(); });
 }
 void Gauge::generate(int32_t phase) {
-    call_module([&] { header_.generate(phase); });
+    call_module("generate routine", [&] { header_.generate(phase); });
 }
 void Gauge::draw() {
-    call_module([&] { header_.draw(); });
+    call_module("draw routine", [&] { header_.draw(); });
 }
 void Gauge::kill() {
-    call_module([&] { header_.kill(); });
+    call_module("kill routine", [&] { header_.kill(); });
 }
 
 const PlacedElement* Gauge::element(int index) const {
@@ -256,22 +276,33 @@ void Gauge::service_update(ElementHeader* root) {
         record_failure("element list updated before it was installed");
         return;
     }
+    RunningCode routine = running_;
     for (PlacedElement& placed : elements_) update_element(placed);
+    running_ = routine;
 }
 
 void Gauge::update_element(PlacedElement& placed) {
     const VariableStore& variables = panel_.variables();
+    auto running = [&](const char* callback) { running_ = {callback, placed.index, -1}; };
     switch (placed.kind) {
     case kString: {
         auto& e = placed.as<StringElement>();
-        for (int k = 0; k < 3; ++k) axis_value(e.sources[k], e.var_callbacks[k], variables);
+        constexpr const char* slots[3] = {"first variable callback", "second variable callback",
+                                          "third variable callback"};
+        for (int k = 0; k < 3; ++k) {
+            running(slots[k]);
+            axis_value(e.sources[k], e.var_callbacks[k], variables);
+        }
         placed.string_value = e.sources[0].value;
+        running("string callback");
         placed.returned = e.string_callback(placed.string_value);
         break;
     }
     case kSlider: {
         auto& e = placed.as<SliderElement>();
+        running("x axis callback");
         placed.value_x = axis_value(e.x.source, e.x.callback, variables);
+        running("y axis callback");
         placed.value_y = axis_value(e.y.source, e.y.callback, variables);
         placed.slider_x = slider_position(e.header.x, placed.value_x, e.x.scale);
         placed.slider_y = slider_position(e.header.y, placed.value_y, e.y.scale);
@@ -279,13 +310,16 @@ void Gauge::update_element(PlacedElement& placed) {
     }
     case kIcon: {
         auto& e = placed.as<IconElement>();
+        running("variable callback");
         placed.value_x = axis_value(e.source, e.callback, variables);
         placed.icon_image = to_int32(hold(placed.value_x, 0.0, e.image_count - 1.0));
         break;
     }
     case kMovingImage: {
         auto& e = placed.as<MovingImageElement>();
+        running("x axis callback");
         placed.value_x = axis_value(e.x.source, e.x.callback, variables);
+        running("y axis callback");
         placed.value_y = axis_value(e.y.source, e.y.callback, variables);
         const Bitmap& strip = placed.images[0];
         placed.offset_x = strip_offset(e.x, placed.value_x, strip.width, placed.mask.width);
@@ -389,7 +423,10 @@ bool Gauge::run_handler(uint32_t action, int32_t x, int32_t y) {
     // the one the hit test first puts inside it.
     MousePoint point = {x - scale_edge(captured_->x, display_.width, image_.bitmap.width),
                         y - scale_edge(captured_->y, display_.height, image_.bitmap.height)};
-    call_module([&] { handler(&point, action); });
+    call_module("handler", [&] {
+        running_.mouse_record = static_cast<int32_t>(captured_->rect - mouse_list_);
+        handler(&point, action);
+    });
     return true;
 }
 

@@ -53,6 +53,8 @@ public:
     // The lifecycle routines, each called once. A host service that failed
     // while the routine ran (a missing bitmap, a broken mouse list) makes the
     // call throw HostError("MODULE: reason") after the routine has returned.
+    // A hardware fault in the gauge's code (the routine, an element callback
+    // or a mouse handler it runs) throws GaugeFault naming that code.
     uint32_t query();
     void install();
     void initialize();
@@ -105,8 +107,16 @@ public:
     const std::vector<int32_t>& module_variables() const { return module_variables_; }
 
 private:
+    // The module code running now, named by its record, for reporting a fault.
+    struct RunningCode {
+        const char* what = nullptr; // "update routine", "string callback", "handler"
+        int32_t element = -1;       // the element whose callback runs, else -1
+        int32_t mouse_record = -1;  // the mouse record whose handler runs, else -1
+    };
+
     template <class Routine>
-    void call_module(Routine&& routine);
+    void call_module(const char* routine_name, Routine&& routine);
+    std::string running_code() const;
     void attach_host_fields();
     void place_elements(ElementHeader* root, void* resources);
     void release_elements();
@@ -127,6 +137,7 @@ private:
     std::vector<std::string> warnings_;
     std::optional<std::string> failure_; // the first service failure of the running routine
     std::vector<int32_t> module_variables_;
+    RunningCode running_;
 
     std::optional<MouseAreas> mouse_;
     const MouseRect* mouse_list_ = nullptr;

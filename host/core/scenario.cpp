@@ -1,6 +1,7 @@
 #include "core/scenario.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -56,6 +57,14 @@ bool parse_float(const std::string& word, double& out) {
     // Underflow (a denormal such as 4.9e-324) is a value; overflow is not.
     bool overflow = errno == ERANGE && std::isinf(out);
     return end == word.c_str() + word.size() && !overflow;
+}
+
+std::string format_float(double v) {
+    if (std::isnan(v)) return "nan";
+    if (std::isinf(v)) return v < 0 ? "-inf" : "inf";
+    char text[32];
+    auto result = std::to_chars(text, text + sizeof text, v);
+    return std::string(text, result.ptr);
 }
 
 namespace {

@@ -60,5 +60,7 @@ public:
 // Number forms of the language, shared with the command line and panel files.
 bool parse_integer(const std::string& word, int32_t& out); // decimal or 0x-hex, optional sign
 bool parse_float(const std::string& word, double& out);    // decimal, nan, inf, -inf, or an integer
+// The shortest decimal that parse_float reads back as the same double; nan, inf, -inf.
+std::string format_float(double v);
 
 } // namespace panel

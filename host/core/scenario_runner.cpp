@@ -1,7 +1,6 @@
 #include "core/scenario_runner.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -16,14 +15,6 @@ namespace {
 struct StepFailure {
     std::string message;
 };
-
-std::string number(double v) {
-    if (std::isnan(v)) return "nan";
-    if (std::isinf(v)) return v < 0 ? "-inf" : "inf";
-    char text[32];
-    auto result = std::to_chars(text, text + sizeof text, v);
-    return std::string(text, result.ptr);
-}
 
 std::string hex(int32_t v) {
     char text[16];
@@ -178,7 +169,7 @@ private:
     }
 
     static void expect_value(const std::string& what, const ExpectedValue& expected, double got) {
-        if (!expected.matches(got)) fail("expected " + what + " " + expected.text + ", got " + number(got));
+        if (!expected.matches(got)) fail("expected " + what + " " + expected.text + ", got " + format_float(got));
     }
 
     void expect_element_value(const Step& s) {

@@ -1,11 +1,11 @@
 #include "live/session_recorder.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 
 #include "core/panel.h"
+#include "core/scenario.h"
 #include "live/replace_file.h"
 
 namespace live {
@@ -41,36 +41,28 @@ void expect_element(std::ostream& out, const panel::PlacedElement& e) {
         std::string text;
         if (quoted(e.text_data(), text)) out << "expect text " << n << ' ' << text << '\n';
         else out << "# element " << n << "'s text holds a line break and is not checked\n";
-        out << "expect value " << n << ' ' << script_number(e.string_value) << '\n';
+        out << "expect value " << n << ' ' << panel::format_float(e.string_value) << '\n';
         break;
     }
     case kIcon:
-        out << "expect value " << n << ' ' << script_number(e.value_x) << '\n';
+        out << "expect value " << n << ' ' << panel::format_float(e.value_x) << '\n';
         out << "expect image " << n << ' ' << e.shown_resource_id() << '\n';
         break;
     case kMovingImage:
-        out << "expect value " << n << " x " << script_number(e.value_x) << '\n';
-        out << "expect value " << n << " y " << script_number(e.value_y) << '\n';
-        out << "expect offset " << n << " x " << script_number(e.offset_x) << '\n';
-        out << "expect offset " << n << " y " << script_number(e.offset_y) << '\n';
+        out << "expect value " << n << " x " << panel::format_float(e.value_x) << '\n';
+        out << "expect value " << n << " y " << panel::format_float(e.value_y) << '\n';
+        out << "expect offset " << n << " x " << panel::format_float(e.offset_x) << '\n';
+        out << "expect offset " << n << " y " << panel::format_float(e.offset_y) << '\n';
         break;
     case kSlider:
-        out << "expect value " << n << " x " << script_number(e.value_x) << '\n';
-        out << "expect value " << n << " y " << script_number(e.value_y) << '\n';
+        out << "expect value " << n << " x " << panel::format_float(e.value_x) << '\n';
+        out << "expect value " << n << " y " << panel::format_float(e.value_y) << '\n';
         break;
     case kStaticImage: break;
     }
 }
 
 } // namespace
-
-std::string script_number(double v) {
-    if (std::isnan(v)) return "nan";
-    if (std::isinf(v)) return v < 0 ? "-inf" : "inf";
-    char text[32];
-    auto result = std::to_chars(text, text + sizeof text, v);
-    return std::string(text, result.ptr);
-}
 
 SessionRecorder::SessionRecorder(std::span<const PlacedGauge> gauges, const std::string& source) {
     lines_ << "# A session of the live panel " << source << ", recorded by panelhost view.\n"
@@ -106,7 +98,7 @@ void SessionRecorder::frame_starting(const panel::Panel& panel) {
         if (written != written_.end() &&
             (written->second == value || (std::isnan(written->second) && std::isnan(value))))
             continue;
-        line("set " + hex(id) + ' ' + script_number(value));
+        line("set " + hex(id) + ' ' + panel::format_float(value));
         written_[id] = value;
     }
 }

@@ -55,8 +55,4 @@ private:
     std::vector<panel::KeyEvent> unchecked_;
 };
 
-// A value as scenario scripts write it: the shortest decimal that reads back
-// as the same double; nan, inf and -inf.
-std::string script_number(double v);
-
 } // namespace live

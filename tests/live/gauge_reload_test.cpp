@@ -23,7 +23,8 @@ void install(const fs::path& from, const fs::path& to) {
 class Reload : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = fs::path(::testing::TempDir()) / "reload";
+        // A folder per test: the tests may run at once.
+        folder_ = fs::path(::testing::TempDir()) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(folder_);
         fs::create_directories(folder_);
         install(fs::path(TEST_MODULES_DIR) / "probe_reload_old.gau", module_path());

@@ -1,5 +1,5 @@
 // A probe gauge that faults on purpose: its window's string callback writes
-// through a null pointer once the heading setting reads 13, and shows the
+// to an unmapped address once the heading setting reads 13, and shows the
 // heading before that.
 #include "numbers.h"
 #include "routines.h"
@@ -7,11 +7,12 @@
 
 extern StringElement probe_window;
 
-// Read from memory at the fault, so the compiler keeps a real store.
-static int* volatile nowhere = nullptr;
+// An address no process maps, read from memory at the fault so that the
+// compiler keeps a real store (and no sanitizer takes it for a null pointer).
+static volatile uintptr_t nowhere = 16;
 
 static double GAUGE_CALL probe_window_rule(double value) {
-    if (to_int32(value) == 13) *nowhere = 1;
+    if (to_int32(value) == 13) *reinterpret_cast<int*>(nowhere) = 1;
     format_text(probe_window.text, "%03d", to_int32(value));
     return value;
 }
