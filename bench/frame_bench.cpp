@@ -231,7 +231,7 @@ void print_module_sizes() {
     static const char* const modules[] = {"KORVAP.gau", "vantor.gau", "lumo.dll", "KORVcrs.gau", "quadrant.gau"};
     bool windows = std::filesystem::is_directory(options.windows_modules);
     std::printf("\nmodule sizes outside their bitmaps, bytes (file - bitmaps):\n");
-    std::printf("  %-14s %28s %28s\n", "module", "native (GaugeBitmaps)", windows ? "windows (.rsrc)" : "");
+    std::printf("  %-14s %28s %28s\n", "module", "native (GaugeBitmaps)", windows ? "windows (BITMAP resources)" : "");
     for (const char* name : modules) {
         auto native = bench::native_module_size(options.modules + "/" + name);
         std::printf("  %-14s %8llu = %8llu - %8llu", name, static_cast<unsigned long long>(native.outside()),

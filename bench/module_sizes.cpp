@@ -38,6 +38,33 @@ uint32_t little_endian(const std::vector<unsigned char>& bytes, size_t at, size_
     return value;
 }
 
+// The bytes of every bitmap resource: the resource tree's BITMAP branch
+// (type -> name -> language -> data entry), its data sizes summed.
+uint64_t bitmap_resource_bytes(const std::vector<unsigned char>& bytes, size_t tree, const std::string& path) {
+    constexpr uint32_t kBitmapType = 2, kSubtree = 0x80000000u;
+    constexpr size_t kDirectory = 16, kEntry = 8, kDataSize = 4;
+    // The entries of the directory at `at` (an offset into the tree), named entries first.
+    auto entries = [&](size_t at, auto visit) {
+        size_t count = little_endian(bytes, tree + at + 12, 2, path) + little_endian(bytes, tree + at + 14, 2, path);
+        for (size_t i = 0; i < count; ++i) {
+            size_t entry = tree + at + kDirectory + i * kEntry;
+            visit(little_endian(bytes, entry, 4, path), little_endian(bytes, entry + 4, 4, path));
+        }
+    };
+    uint64_t total = 0;
+    entries(0, [&](uint32_t type, uint32_t names) {
+        if (type != kBitmapType || !(names & kSubtree)) return;
+        entries(names & ~kSubtree, [&](uint32_t, uint32_t languages) {
+            if (!(languages & kSubtree)) throw panel::HostError(path + ": bitmap resource without a language level");
+            entries(languages & ~kSubtree, [&](uint32_t, uint32_t data) {
+                if (data & kSubtree) throw panel::HostError(path + ": bitmap resource tree too deep");
+                total += little_endian(bytes, tree + data + kDataSize, 4, path);
+            });
+        });
+    });
+    return total;
+}
+
 } // namespace
 
 ModuleSize native_module_size(const std::string& path) {
@@ -62,11 +89,12 @@ ModuleSize windows_module_size(const std::string& path) {
     uint32_t sections = little_endian(bytes, pe + 6, 2, path);
     uint32_t optional_header = little_endian(bytes, pe + 20, 2, path);
     size_t table = pe + 24 + optional_header;
-    constexpr size_t kSectionHeader = 40, kRawSize = 16;
+    constexpr size_t kSectionHeader = 40, kRawPointer = 20;
     for (uint32_t i = 0; i < sections; ++i) {
         size_t header = table + i * kSectionHeader;
         need(bytes, header + kSectionHeader, path);
-        if (std::memcmp(&bytes[header], ".rsrc\0\0\0", 8) == 0) size.bitmaps += little_endian(bytes, header + kRawSize, 4, path);
+        if (std::memcmp(&bytes[header], ".rsrc\0\0\0", 8) == 0)
+            size.bitmaps += bitmap_resource_bytes(bytes, little_endian(bytes, header + kRawPointer, 4, path), path);
     }
     return size;
 }

@@ -1,7 +1,8 @@
 // How much of a gauge module is not its bitmaps: the file's size less the
 // bytes its bitmap resources take in it. A native module carries its bitmaps
 // as the GaugeBitmaps table of whole .bmp files; a Windows module carries them
-// in its PE resource section (.rsrc), whose bytes in the file are counted.
+// as BITMAP resources in its PE resource section, whose data bytes are
+// counted (the resource directory and the version resource count as outside).
 #pragma once
 
 #include <cstdint>

@@ -1,15 +1,18 @@
-# add_gauge_module(<target> OUTPUT <file name> RESOURCES <script.rc> SOURCES <files...> [DIST])
+# add_gauge_module(<target> OUTPUT <file name> RESOURCES <script.rc> SOURCES <files...>
+#                  [DESCRIPTION <text>] [DIST])
 #
 # Builds one gauge module from its sources plus the framework: on Windows a PE32
 # DLL with no C runtime, exporting only Linkage and ImportTable and carrying its
 # bitmaps as BITMAP resources; elsewhere a shared object with the same bitmaps
 # embedded. DIST modules go to <build>/dist, the others to <build>/test_modules.
+# A DESCRIPTION becomes the Windows file's version resource.
 include(${CMAKE_CURRENT_LIST_DIR}/resource_script.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/version_resource.cmake)
 
 set(GAUGE_FRAMEWORK_DIR ${CMAKE_CURRENT_LIST_DIR}/../framework)
 
 function(add_gauge_module target)
-  cmake_parse_arguments(ARG "DIST" "OUTPUT;RESOURCES" "SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "DIST" "OUTPUT;RESOURCES;DESCRIPTION" "SOURCES" ${ARGN})
   get_filename_component(rc "${ARG_RESOURCES}" ABSOLUTE)
   set(sources ${ARG_SOURCES} ${GAUGE_FRAMEWORK_DIR}/module_entry.cpp)
   if(WIN32)
@@ -36,6 +39,9 @@ function(add_gauge_module target)
   set_target_properties(${target} PROPERTIES PREFIX "" OUTPUT_NAME "${ARG_OUTPUT}" SUFFIX ""
     RUNTIME_OUTPUT_DIRECTORY ${out_dir} LIBRARY_OUTPUT_DIRECTORY ${out_dir}
     CXX_VISIBILITY_PRESET hidden)
+  if(ARG_DESCRIPTION)
+    add_version_resource(${target} DESCRIPTION "${ARG_DESCRIPTION}")
+  endif()
   target_compile_options(${target} PRIVATE -fno-exceptions -fno-rtti -fno-threadsafe-statics
     -fno-asynchronous-unwind-tables -Wall -Wextra -Wno-missing-field-initializers)
   if(WIN32)

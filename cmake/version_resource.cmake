@@ -1,0 +1,33 @@
+# add_version_resource(<target> DESCRIPTION <text>)
+#
+# Gives a Windows binary a VERSIONINFO resource: its file description, the
+# product name and the project's version, as a user sees them in the file's
+# properties. Does nothing outside Windows builds.
+set(VERSION_RESOURCE_TEMPLATE ${CMAKE_CURRENT_LIST_DIR}/version_info.rc.in)
+set(PRODUCT_NAME "Airliner panel gauges")
+
+function(add_version_resource target)
+  cmake_parse_arguments(ARG "" "DESCRIPTION" "" ${ARGN})
+  if(NOT WIN32)
+    return()
+  endif()
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "EXECUTABLE")
+    set(FILE_TYPE VFT_APP)
+  else()
+    set(FILE_TYPE VFT_DLL)
+  endif()
+  get_target_property(name ${target} OUTPUT_NAME)
+  if(NOT name)
+    set(name ${target})
+  endif()
+  get_target_property(suffix ${target} SUFFIX)
+  if(suffix STREQUAL "suffix-NOTFOUND")
+    set(suffix ${CMAKE_EXECUTABLE_SUFFIX})
+  endif()
+  set(FILE_NAME "${name}${suffix}")
+  set(FILE_DESCRIPTION "${ARG_DESCRIPTION}")
+  set(rc ${CMAKE_CURRENT_BINARY_DIR}/${target}_version.rc)
+  configure_file(${VERSION_RESOURCE_TEMPLATE} ${rc} @ONLY)
+  target_sources(${target} PRIVATE ${rc})
+endfunction()
