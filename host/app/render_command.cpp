@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "app/command.h"
+#include "app/default_gauges_folder.h"
 #include "core/host_error.h"
 #include "core/panel.h"
 #include "core/scenario.h"
 #include "live/panel_layout.h"
-#include "platform/module_library.h"
 #include "render/canvas.h"
 #include "render/font_library.h"
 #include "render/panel_painter.h"
@@ -45,7 +45,8 @@ options:
                      instrument itself. An element whose failure list has the
                      key with action 3 is not drawn; with action 0 it keeps
                      showing what it showed before the failure (docs/rendering.md)
-  --modules DIR      panel: the gauges folder (default: dist beside panelhost)
+  --modules DIR      panel: the gauges folder (default: Gauges or
+                     dist beside panelhost)
   --window N         panel: draw [WindowN] instead of [Window00]
 
 Texts use the host's font rules in fonts.conf beside panelhost.
@@ -63,7 +64,7 @@ struct Options {
     std::vector<std::pair<int32_t, double>> variables;
     int32_t updates = 1;
     std::vector<int32_t> failures;
-    std::string modules = platform::executable_directory() + "/dist";
+    std::string modules = default_gauges_folder();
     int32_t window = 0;
 };
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/command.h"
+#include "app/default_gauges_folder.h"
 #include "core/scenario_runner.h"
-#include "platform/module_library.h"
 
 namespace panelhost {
 namespace {
@@ -14,8 +14,9 @@ namespace {
 const char* const help = R"(usage: panelhost run [--modules DIR] FILE...
 
 Runs each scenario file on a fresh panel, loading modules from DIR (default:
-the dist folder beside this executable). A file stops at its first unmet
-expectation, printed as FILE:LINE: expected ..., got ...; the others still run.
+the Gauges or dist folder beside this executable). A file stops at its first
+unmet expectation, printed as FILE:LINE: expected ..., got ...; the others
+still run.
 Prints "N passed, M failed" at the end.
 
 exit status: 0 all passed, 1 a scenario failed, 2 a file could not be read or parsed.
@@ -23,7 +24,7 @@ The language is described in docs/scenarios.md.
 )";
 
 int run(int argc, char** argv) {
-    std::string modules = platform::executable_directory() + "/dist";
+    std::string modules = default_gauges_folder();
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];

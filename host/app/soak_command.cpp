@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "app/command.h"
+#include "app/default_gauges_folder.h"
 #include "core/host_error.h"
 #include "core/panel.h"
-#include "platform/module_library.h"
 
 namespace panelhost {
 namespace {
@@ -22,8 +22,8 @@ using namespace panel;
 
 const char* const help = R"(usage: panelhost soak [--seed S] [--steps N] [--modules DIR]
 
-Loads the five gauges from DIR (default: the dist folder beside this
-executable) onto one panel and runs N steps (default 100000) drawn by a random
+Loads the five gauges from DIR (default: the Gauges or dist folder beside
+this executable) onto one panel and runs N steps (default 100000) drawn by a random
 generator seeded with S (default 1): updates, clicks, held buttons with
 repeats, drags, simulator variables set to ordinary values and to NaN,
 infinities, 1e300, denormals, int32 edges and -0, initialize, kill followed by
@@ -353,7 +353,7 @@ bool parse_count(const char* text, uint64_t& out) {
 }
 
 int run(int argc, char** argv) {
-    std::string modules = platform::executable_directory() + "/dist";
+    std::string modules = default_gauges_folder();
     uint64_t seed = 1, steps = 100000;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include "app/command.h"
+#include "app/default_gauges_folder.h"
 #include "platform/module_library.h"
 #include "viewer/viewer.h"
 
@@ -26,7 +27,8 @@ keys:  N night lighting on and off; 1, 2 failure key 1 (electrical supply) and
        Esc or Q close the window.
 
 options:
-  --modules DIR      the gauges folder (default: dist beside panelhost)
+  --modules DIR      the gauges folder (default: Gauges or dist
+                     beside panelhost)
   --scale S          window pixels per panel pixel at the start (default 1);
                      the window can be resized, the panel follows
   --dump-state FILE  write the panel's state (texts, values, variables, the
@@ -49,7 +51,7 @@ std::string bundled_panel() {
 
 int view(int argc, char** argv) {
     viewer::ViewOptions options;
-    options.gauges_dir = platform::executable_directory() + "/dist";
+    options.gauges_dir = default_gauges_folder();
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         auto value = [&]() -> const char* { return ++i < argc ? argv[i] : nullptr; };

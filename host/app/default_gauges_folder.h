@@ -1,0 +1,12 @@
+// The gauges folder a command uses without --modules.
+#pragma once
+
+#include <string>
+
+namespace panelhost {
+
+// Gauges beside panelhost, as an unpacked release has it (and as the
+// simulator names its own), else dist beside it, as a build has it.
+std::string default_gauges_folder();
+
+} // namespace panelhost
