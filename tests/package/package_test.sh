@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Unpacks the release zip into an empty folder and uses it as a Windows user
+# would: the files where INSTALL.txt says, each binary's version resource,
+# and the unpacked panelhost.exe run from its own folder under wine, finding
+# the gauges in the Gauges folder beside it.
+#
+# usage: package_test.sh ZIP VERSION WORKDIR SCENARIO
+set -euo pipefail
+zip=$1 version=$2 work=$3 scenario=$4
+
+fail() { echo "package_test: $*" >&2; exit 1; }
+
+rm -rf "$work"
+mkdir -p "$work"
+cmake -E chdir "$work" cmake -E tar xf "$zip" || fail "cannot unpack $zip"
+top=$(basename "$zip" .zip)
+cd "$work/$top" || fail "the zip has no top folder $top"
+
+expected="DSEG-LICENSE.txt
+DSEG7Classic-Regular.ttf
+Gauges/KORVAP.gau
+Gauges/KORVcrs.gau
+Gauges/lumo.dll
+Gauges/quadrant.gau
+Gauges/vantor.gau
+INSTALL.txt
+panelhost.exe
+panels/panel.cfg"
+files=$(find . -type f | sed 's|^\./||' | LC_ALL=C sort)
+[ "$files" = "$expected" ] || fail "unexpected contents:
+$files"
+
+# The version resource's strings are UTF-16 in the file.
+for binary in panelhost.exe Gauges/*; do
+    info=$(strings -el "$binary" | tr '\n' '|')
+    [[ $info == *"|ProductVersion|$version|"* ]] || fail "$binary carries no version $version"
+    [[ $info == *"|FileDescription|"* ]] || fail "$binary carries no file description"
+done
+
+run() { # what wine says is kept for the failure message
+    out=$(wine ./panelhost.exe "$@" 2>&1) || fail "panelhost.exe $* failed: $out"
+}
+run inspect 'Gauges\KORVAP.gau'
+[[ $out == *KORVAP* ]] || fail "inspect does not name the gauge: $out"
+run run "Z:$scenario"
+[[ $out == *"1 passed, 0 failed"* ]] || fail "the scenario did not pass from the Gauges folder: $out"
+echo "package_test: passed ($work/$top)"
