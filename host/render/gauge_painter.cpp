@@ -53,6 +53,11 @@ void GaugePainter::prepare() {
     display_ = gauge_.display_size();
     scale_ = DisplayScale::of(gauge_.background_size(), display_);
     lit_ = {};
+    ++static_stamp_;
+    static_elements_ = 0;
+    while (static_elements_ < elements.size() && elements[static_elements_].kind == kStaticImage &&
+           elements[static_elements_].failures.empty())
+        ++static_elements_;
     views_.clear();
     views_.resize(elements.size());
     // A window or text box is worked out only as far as it lies on the gauge:
@@ -131,6 +136,7 @@ void GaugePainter::refresh(Lighting lighting, Damage* changes) {
         if (changes != nullptr) changes->add(box);
     };
     if (!gauge_.installed()) {
+        if (!elements_.empty()) ++static_stamp_;
         elements_ = {}; // whatever is installed next is prepared afresh
         add(covered_);
         covered_ = {};
@@ -252,14 +258,19 @@ void GaugePainter::take(ElementView& view, const Shown& shown) {
     }
 }
 
-void GaugePainter::draw(PixelTarget& target, size_t first) const {
-    if (covered_.empty()) return; // not installed, or shown at no size
-    for (size_t i = first; i < views_.size(); ++i)
-        if (overlap(views_[i].box, target.clip())) paint_element(target, views_[i], shown_[i]);
+bool GaugePainter::draw(PixelTarget& target, size_t first, size_t end) const {
+    if (covered_.empty() || target.clip().empty()) return false; // not installed, shown at no size, or not reached
+    bool reached = false;
+    for (size_t i = first; i < std::min(end, views_.size()); ++i)
+        if (overlap(views_[i].box, target.clip())) {
+            paint_element(target, views_[i], shown_[i]);
+            reached = true;
+        }
+    return reached;
 }
 
 std::optional<size_t> GaugePainter::covering(const PixelBox& box) const {
-    if (covered_.empty() || box.empty()) return std::nullopt;
+    if (box.empty() || !(intersect(covered_, box) == box)) return std::nullopt;
     for (size_t i = views_.size(); i-- > 0;)
         if (intersect(views_[i].solid, box) == box) return i;
     return std::nullopt;
@@ -293,15 +304,19 @@ void GaugePainter::paint_strip(PixelTarget& target, const ElementView& view) con
     int32_t first = 0, end = area.width;
     while (first < end && columns[first] < 0) ++first;
     while (end > first && columns[end - 1] >= strip.width) --end;
+    if (first == end) return;
+    // Shown at the strip's own width, the columns are one run of the strip's.
+    bool run = columns[end - 1] - columns[first] == end - 1 - first;
     for (int32_t y = area.y; y < area.y + area.height; ++y) {
         int32_t strip_y = view.strip_rows.pixels()[static_cast<size_t>(y - view.home.y)];
-        if (strip_y < 0 || strip_y >= strip.height || first == end) continue;
+        if (strip_y < 0 || strip_y >= strip.height) continue;
         const uint32_t* in = strip.pixels.data() + static_cast<size_t>(strip_y) * strip.width;
         uint32_t* out = &target.at(area.x, y);
-        for (int32_t i = first; i < end; ++i) {
-            uint32_t pixel = in[columns[i]];
-            out[i] = is_clear(pixel) ? out[i] : pixel;
+        if (run) {
+            blit_row(out + first, in + columns[first], end - first);
+            continue;
         }
+        for (int32_t i = first; i < end; ++i) out[i] = over(in[columns[i]], out[i]);
     }
 }
 

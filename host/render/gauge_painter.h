@@ -59,9 +59,18 @@ public:
     // display size or lighting, or its kill.
     void refresh(Lighting lighting, Damage* changes = nullptr);
     // Paints what the last refresh took over what the target holds, within the
-    // target's clip, from element `first` on (0 the root). The gauge must not
-    // have been killed since that refresh.
-    void draw(PixelTarget& target, size_t first = 0) const;
+    // target's clip, elements `first` (0 the root) up to but not `end`. Tells
+    // whether any of them reached the clip. The gauge must not have been
+    // killed since that refresh.
+    bool draw(PixelTarget& target, size_t first = 0, size_t end = SIZE_MAX) const;
+    // How many elements from the root on are static images with no failure
+    // list: what they show changes only with the gauge's display size, its
+    // element list and the lighting, so their picture can be kept and the
+    // gauge's paints start after them (render/panel_painter.h).
+    size_t static_elements() const { return covered_.empty() ? 0 : static_elements_; }
+    // Changes whenever what those elements show may have changed other than
+    // by the lighting: the gauge prepared afresh or killed.
+    uint64_t static_stamp() const { return static_stamp_; }
     // The last element whose paint alone sets every pixel of `box` (gauge
     // coordinates): a text that fills its background, an image with no
     // transparent pixels. Nothing painted before it shows in
@@ -112,6 +121,8 @@ private:
     std::array<bool, 2> lit_{};        // a lighting's images have been made
     std::optional<Lighting> lighting_; // of the last refresh
     PixelBox covered_;                 // the gauge's box at the last refresh; empty while not installed
+    size_t static_elements_ = 0;
+    uint64_t static_stamp_ = 0;
     std::vector<Shown> shown_;         // kept across changes of display size
 };
 

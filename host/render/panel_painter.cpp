@@ -7,26 +7,52 @@ void PanelPainter::add(const panel::Gauge& gauge, int32_t x, int32_t y) {
     last_.reset(); // the new gauge is painted with everything else
 }
 
-// One changed box: from the topmost element that covers all of it (nothing
-// under that shows there), else from the background, every gauge within the box.
-void PanelPainter::paint_box(Canvas& canvas, PixelTarget& panel, const PixelBox& box, Rgb background) {
-    size_t first_place = 0, first_element = 0;
-    bool covered = false;
-    for (size_t p = places_.size(); p-- > 0 && !covered;) {
-        const Place& place = places_[p];
-        if (auto element = place.painter->covering({box.x - place.x, box.y - place.y, box.width, box.height})) {
-            first_place = p;
-            first_element = *element;
-            covered = true;
-        }
+// The background and the gauges' static images in this lighting, made again
+// where a gauge's have changed.
+const StaticLayer& PanelPainter::static_layer(panel::Size size, Lighting lighting) {
+    stamps_.clear();
+    for (const Place& place : places_) stamps_.push_back(place.painter->static_stamp());
+    StaticLayer& layer = static_layers_[lighting == Lighting::day ? 0 : 1];
+    if (layer.holds(size, stamps_)) return layer;
+    layer.remake(size, stamps_);
+    PixelTarget whole = layer.target(0, 0, size);
+    whole.fill(whole.clip(), colour_filter(lighting, false).apply(background_));
+    for (const Place& place : places_) {
+        PixelTarget target = layer.target(place.x, place.y, place.painter->gauge().display_size());
+        place.painter->draw(target, 0, place.painter->static_elements());
     }
-    if (!covered) panel.fill(box, background);
-    for (size_t p = first_place; p < places_.size(); ++p) {
-        Place& place = places_[p];
+    return layer;
+}
+
+// Over a copy of the static layer, the elements after each gauge's static
+// images. Once a gauge has drawn such an element here, every later gauge is
+// drawn whole, static images too: they may lie over what it drew.
+void PanelPainter::paint_above_static(Canvas& canvas, const PixelBox& box) {
+    bool above_changing = false;
+    for (Place& place : places_) {
         PixelTarget target = canvas.target(place.x, place.y, place.painter->gauge().display_size());
         PixelTarget part = target.within({box.x - place.x, box.y - place.y, box.width, box.height});
-        place.painter->draw(part, p == first_place ? first_element : 0);
+        if (place.painter->draw(part, above_changing ? 0 : place.painter->static_elements())) above_changing = true;
     }
+}
+
+// One changed box: from the topmost element that covers all of it (nothing
+// under that shows there), else from the static layer.
+void PanelPainter::paint_box(Canvas& canvas, const StaticLayer& below, const PixelBox& box) {
+    for (size_t p = places_.size(); p-- > 0;) {
+        const Place& place = places_[p];
+        auto element = place.painter->covering({box.x - place.x, box.y - place.y, box.width, box.height});
+        if (!element) continue;
+        for (size_t q = p; q < places_.size(); ++q) {
+            Place& over = places_[q];
+            PixelTarget target = canvas.target(over.x, over.y, over.painter->gauge().display_size());
+            PixelTarget part = target.within({box.x - over.x, box.y - over.y, box.width, box.height});
+            over.painter->draw(part, q == p ? *element : 0);
+        }
+        return;
+    }
+    canvas.target(0, 0, canvas.size()).within(box).copy(below.pixels(), 0, 0);
+    paint_above_static(canvas, box);
 }
 
 void PanelPainter::paint(Canvas& canvas, Lighting lighting) {
@@ -37,17 +63,19 @@ void PanelPainter::paint(Canvas& canvas, Lighting lighting) {
         damage_.move_to(place.x, place.y);
         place.painter->refresh(lighting, whole ? nullptr : &damage_);
     }
+    const StaticLayer& below = static_layer(canvas.size(), lighting);
 
-    Rgb background = colour_filter(lighting, false).apply(background_);
-    PixelTarget panel = canvas.target(0, 0, canvas.size());
     if (whole) {
-        panel.fill(panel.clip(), background);
-        for (Place& place : places_) {
-            PixelTarget target = canvas.target(place.x, place.y, place.painter->gauge().display_size());
-            place.painter->draw(target);
+        // Every gauge's box (those that overlap merged) over the whole static layer.
+        canvas.target(0, 0, canvas.size()).copy(below.pixels(), 0, 0);
+        damage_.move_to(0, 0);
+        for (const Place& place : places_) {
+            panel::Size size = place.painter->gauge().display_size();
+            damage_.add({place.x, place.y, size.width, size.height});
         }
+        for (const PixelBox& box : damage_) paint_above_static(canvas, box);
     } else {
-        for (const PixelBox& box : damage_) paint_box(canvas, panel, box, background);
+        for (const PixelBox& box : damage_) paint_box(canvas, below, box);
     }
     last_ = LastPaint{canvas.identity(), canvas.drawings(), lighting};
 }

@@ -8,8 +8,13 @@
 // or installed, gets the background and then every gauge within it, so it
 // ends as a whole paint would leave it. Any other paint (another canvas, one
 // drawn on since, a change of lighting) paints the whole canvas.
+//
+// The background and every gauge's leading static images are kept painted
+// apart, by lighting (render/static_layer.h): a box, and a whole paint,
+// starts from a copy of them and paints only the elements after them.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -21,6 +26,7 @@
 #include "render/font_library.h"
 #include "render/gauge_painter.h"
 #include "render/lighting.h"
+#include "render/static_layer.h"
 
 namespace render {
 
@@ -39,7 +45,9 @@ private:
         std::unique_ptr<GaugePainter> painter;
         int32_t x, y;
     };
-    void paint_box(Canvas& canvas, PixelTarget& panel, const PixelBox& box, Rgb background);
+    const StaticLayer& static_layer(panel::Size size, Lighting lighting);
+    void paint_box(Canvas& canvas, const StaticLayer& below, const PixelBox& box);
+    void paint_above_static(Canvas& canvas, const PixelBox& box);
     // The canvas and lighting of the last paint, and the canvas's drawings after it.
     struct LastPaint {
         uint64_t canvas = 0, drawings = 0;
@@ -51,6 +59,8 @@ private:
     std::vector<Place> places_;
     Damage damage_; // in panel pixels
     std::optional<LastPaint> last_;
+    std::array<StaticLayer, 2> static_layers_; // by lighting
+    std::vector<uint64_t> stamps_;             // every gauge's static stamp now
 };
 
 } // namespace render

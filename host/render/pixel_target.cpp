@@ -23,11 +23,15 @@ void PixelTarget::blit(const PixelImage& image, int32_t x, int32_t y) {
     PixelBox area = intersect({x, y, image.width, image.height}, clip_);
     for (int32_t row = area.y; row < area.y + area.height; ++row) {
         const uint32_t* in = image.pixels.data() + static_cast<size_t>(row - y) * image.width + (area.x - x);
-        uint32_t* out = &at(area.x, row);
-        // A select rather than a skip, so that the loop runs without branches.
-        for (int32_t column = 0; column < area.width; ++column)
-            out[column] = is_clear(in[column]) ? out[column] : in[column];
+        blit_row(&at(area.x, row), in, area.width);
     }
+}
+
+void PixelTarget::copy(const PixelImage& image, int32_t x, int32_t y) {
+    PixelBox area = intersect({x, y, image.width, image.height}, clip_);
+    for (int32_t row = area.y; row < area.y + area.height; ++row)
+        std::copy_n(image.pixels.data() + static_cast<size_t>(row - y) * image.width + (area.x - x), area.width,
+                    &at(area.x, row));
 }
 
 namespace {

@@ -34,6 +34,8 @@ public:
     void fill(const PixelBox& box, Rgb colour);
     // The image's opaque pixels, its top-left corner at (x, y).
     void blit(const PixelImage& image, int32_t x, int32_t y);
+    // Every pixel of the image, clear ones too, its top-left corner at (x, y).
+    void copy(const PixelImage& image, int32_t x, int32_t y);
     // `colour` over `count` pixels from (x, y) rightwards, each with its
     // coverage 0 (none) to 255 (full); only for pixels the target contains.
     void blend_row(int32_t x, int32_t y, const uint8_t* coverage, int32_t count, Rgb colour);

@@ -1,7 +1,6 @@
 #include "render/strip_axis.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace render {
 
@@ -18,8 +17,12 @@ StripAxis::StripAxis(const AxisScale& axis, int32_t first, int32_t count, int32_
 }
 
 void StripAxis::slide_to(double offset) {
-    for (size_t i = 0; i < pixels_.size(); ++i)
-        pixels_[i] = whole_[i] + static_cast<int32_t>(std::floor(fraction_[i] + offset));
+    // floor() without the library call; the host holds offsets far inside int32.
+    for (size_t i = 0; i < pixels_.size(); ++i) {
+        double at = fraction_[i] + offset;
+        auto truncated = static_cast<int32_t>(at);
+        pixels_[i] = whole_[i] + truncated - (static_cast<double>(truncated) > at);
+    }
 }
 
 } // namespace render

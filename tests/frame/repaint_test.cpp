@@ -1,12 +1,15 @@
 // The bundled panel painted frame by frame, only what changed each time,
 // against a whole paint of the same frame: every pixel alike through busy and
 // idle frames, by night, under both failure keys, with a gauge grown over its
-// neighbour and shrunk back, and with a gauge killed and installed again.
+// neighbour and shrunk back, grown under its neighbours, and with gauges
+// killed and installed again.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <sstream>
+#include <vector>
 
 #include "bundled_panel.h"
 #include "busy_inputs.h"
@@ -31,14 +34,27 @@ testing::AssertionResult same_pixels(const render::Canvas& got, const render::Ca
     return testing::AssertionSuccess();
 }
 
-// The bundled panel's own painter paints only what changed; a second painter
-// paints each frame whole, over a canvas filled with a colour no gauge uses.
+// The bundled panel's own painter paints only what changed, over what it
+// keeps of the panel's static images; the reference paints each frame whole
+// without a panel painter: the background, then each gauge's own painter at
+// its place.
 class Repaint : public testing::TestWithParam<int32_t> {
 protected:
     Repaint()
         : fonts(FONT_RULES, warnings), panel(BUNDLED_PANEL, GAUGES_DIR, GetParam(), FONT_RULES, warnings),
-          inputs(panel), whole_painter(fonts, panel.background()), whole(panel.canvas().size()) {
-        for (const live::PlacedGauge& placed : panel.gauges()) whole_painter.add(*placed.gauge, placed.x, placed.y);
+          inputs(panel), whole(panel.canvas().size()) {
+        for (const live::PlacedGauge& placed : panel.gauges())
+            gauge_painters.push_back(std::make_unique<render::GaugePainter>(*placed.gauge, fonts));
+    }
+
+    void paint_whole(Lighting lighting) {
+        whole.fill(render::colour_filter(lighting, false).apply(panel.background()));
+        for (size_t i = 0; i < gauge_painters.size(); ++i) {
+            const live::PlacedGauge& placed = panel.gauges()[i];
+            render::PixelTarget target = whole.target(placed.x, placed.y, placed.gauge->display_size());
+            gauge_painters[i]->refresh(lighting);
+            gauge_painters[i]->draw(target);
+        }
     }
 
     // Runs `frames` frames, each after `change(frame)`, and compares every one.
@@ -48,8 +64,7 @@ protected:
             Lighting lighting = change(frame);
             if (paint_only) panel.painter().paint(panel.canvas(), lighting);
             else panel.frame(lighting);
-            whole.fill(0xFF00FF);
-            whole_painter.paint(whole, lighting);
+            paint_whole(lighting);
             ASSERT_TRUE(same_pixels(panel.canvas(), whole)) << "frame " << frame;
         }
     }
@@ -58,7 +73,7 @@ protected:
     render::FontLibrary fonts;
     bench::BundledPanel panel;
     bench::BusyInputs inputs;
-    render::PanelPainter whole_painter;
+    std::vector<std::unique_ptr<render::GaugePainter>> gauge_painters;
     render::Canvas whole;
     bool paint_only = false;
 };
@@ -109,17 +124,36 @@ TEST_P(Repaint, AGaugeGrownOverItsNeighbourAndShrunkBack) {
     });
 }
 
-TEST_P(Repaint, AGaugeKilledAndInstalledAgain) {
-    panel::Gauge& quadrant = panel.gauge("TWIN_THROTTLES");
-    run(12, [&](int frame) {
+// The engine display, painted before the standby indicator and the course
+// selector, grown under their faces: each frame's changes to its tapes and
+// texts stay covered where those faces are opaque.
+TEST_P(Repaint, AGaugeGrownUnderItsNeighbours) {
+    panel::Gauge& engines = panel.gauge("VANTOR_MIRDOLA");
+    panel::Size size = engines.display_size();
+    run(8, [&](int frame) {
         inputs.step();
-        // Killed, its box shows the panel's background; no cycle runs a killed gauge.
-        if (frame == 3) quadrant.kill();
-        if (frame == 7) {
-            quadrant.install();
-            quadrant.initialize();
+        if (frame == 2) engines.set_display_size({size.width * 2, 0});
+        if (frame == 6) engines.set_display_size({size.width, size.height});
+        return Lighting::day;
+    });
+}
+
+// The throttle quadrant, whose face is clear but for its levers, and the
+// course selector, whose face shows.
+TEST_P(Repaint, GaugesKilledAndInstalledAgain) {
+    panel::Gauge* killed[] = {&panel.gauge("TWIN_THROTTLES"), &panel.gauge("KORVcrs")};
+    run(12, [&](int frame) {
+        // Killed, their boxes show the panel's background; no cycle runs a
+        // killed gauge, nor does a click reach it.
+        for (panel::Gauge* gauge : killed) {
+            if (frame == 3) gauge->kill();
+            if (frame == 7) {
+                gauge->install();
+                gauge->initialize();
+            }
         }
         paint_only = frame >= 3 && frame < 7;
+        if (!paint_only) inputs.step();
         return Lighting::day;
     });
 }
