@@ -4,13 +4,15 @@
 // bitmap resources. The gauge's routines, callbacks and handlers are this
 // file's own (the plain form with the mouse and module-variable extensions),
 // so no code is loaded. Binding must refuse a bad record with one line; a
-// module that binds must come through install, updates, the mouse, resizing
-// and kill in any order, each failure one line.
+// module that binds must come through install, updates, the mouse, resizing,
+// painting at a few sizes by day and at night, and kill in any order, each
+// failure one line.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,9 @@
 #include "embedded_bitmaps.h"
 #include "module_binding.h"
 #include "platform/module_library.h"
+#include "render/canvas.h"
+#include "render/font_library.h"
+#include "render/gauge_painter.h"
 
 namespace {
 
@@ -376,9 +381,27 @@ void expect_one_line(const HostError& error) {
     if (message.empty() || message.find('\n') != std::string::npos) std::abort();
 }
 
+// One font library for the whole run: loading fontconfig's configuration is slow.
+render::FontLibrary& fonts() {
+    static std::ostringstream warnings;
+    static render::FontLibrary library(FONT_RULES, warnings);
+    return library;
+}
+
+// Largest side painted: a canvas is made for every paint.
+constexpr int32_t kMaxPaintedSide = 512;
+
+// Paints the gauge as it stands over a fresh canvas, where it is shown at all.
+void paint(render::GaugePainter& painter, const Gauge& gauge, bool night) {
+    Size size = gauge.display_size();
+    if (size.width <= 0 || size.height <= 0 || size.width > kMaxPaintedSide || size.height > kMaxPaintedSide) return;
+    render::Canvas canvas(size);
+    painter.paint(canvas, night ? render::Lighting::night : render::Lighting::day);
+}
+
 // One action of the host on the bound gauge, chosen by the input.
-void act(ByteSource& in, Panel& panel, Gauge& gauge) {
-    switch (in.count(13)) {
+void act(ByteSource& in, Panel& panel, Gauge& gauge, render::GaugePainter& painter) {
+    switch (in.count(15)) {
     case 0: gauge.install(); break;
     case 1: gauge.initialize(); break;
     case 2:
@@ -392,6 +415,8 @@ void act(ByteSource& in, Panel& panel, Gauge& gauge) {
     case 10: gauge.hover(in.any_int32(), in.any_int32()); break;
     case 11: panel.variables().set(in.int32({1, 0x6B, 0x80, 0x14F}), in.real()); break;
     case 12: gauge.set_display_size({in.any_int32(), in.flag() ? 0 : in.any_int32()}); break;
+    case 13: gauge.set_display_size({in.int32({0, 16, 97, 300}), 0}); break; // the art's size, or a width
+    case 14: paint(painter, gauge, in.flag()); break;
     default: gauge.kill(); break;
     }
 }
@@ -412,6 +437,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (bound) {
         Panel panel;
         Gauge gauge(panel, bound, *bound->gauges().front(), {});
+        render::GaugePainter painter(gauge, fonts());
         try {
             gauge.install();
             gauge.initialize();
@@ -420,7 +446,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         for (uint32_t steps = in.count(40); steps > 0; --steps) {
             try {
-                act(in, panel, gauge);
+                act(in, panel, gauge, painter);
             } catch (const HostError& error) {
                 expect_one_line(error);
             }
