@@ -20,8 +20,8 @@ live::PanelLayout scaled(live::PanelLayout layout, int32_t scale) {
 } // namespace
 
 BundledPanel::BundledPanel(const std::string& panel_file, const std::string& gauges_dir, int32_t scale,
-                           const std::string& font_rules, std::ostream& warnings)
-    : scale_(scale), fonts_(font_rules, warnings),
+                           const std::string& font_folder, std::ostream& warnings)
+    : scale_(scale), fonts_(font_folder, warnings),
       layout_(scaled(live::load_panel_layout(panel_, panel_file, gauges_dir), scale)),
       painter_(fonts_, layout_.background), canvas_(layout_.size) {
     for (const live::PlacedGauge& placed : layout_.gauges) painter_.add(*placed.gauge, placed.x, placed.y);

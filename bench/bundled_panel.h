@@ -14,7 +14,7 @@
 #include "live/panel_layout.h"
 #include "live/panel_pointer.h"
 #include "render/canvas.h"
-#include "render/font_library.h"
+#include "platform/text.h"
 #include "render/lighting.h"
 #include "render/panel_painter.h"
 
@@ -24,7 +24,7 @@ class BundledPanel {
 public:
     // Throws panel::HostError when the panel file or a module cannot be loaded.
     BundledPanel(const std::string& panel_file, const std::string& gauges_dir, int32_t scale,
-                 const std::string& font_rules, std::ostream& warnings);
+                 const std::string& font_folder, std::ostream& warnings);
 
     int32_t scale() const { return scale_; }
     panel::Panel& panel() { return panel_; }
@@ -43,7 +43,7 @@ public:
 
 private:
     int32_t scale_;
-    render::FontLibrary fonts_;
+    platform::TextEngine fonts_;
     panel::Panel panel_;
     live::PanelLayout layout_; // places and sizes at the scale
     render::PanelPainter painter_;

@@ -69,7 +69,7 @@ bench::BundledPanel& bundled_panel(int32_t scale) {
     if (!current_panel || current_panel->scale() != scale) {
         current_inputs.reset();
         current_panel.reset();
-        current_panel = std::make_unique<bench::BundledPanel>(options.panel, options.modules, scale, FONT_RULES,
+        current_panel = std::make_unique<bench::BundledPanel>(options.panel, options.modules, scale, FONT_FOLDER,
                                                               font_warnings);
     }
     return *current_panel;

@@ -24,7 +24,7 @@
 #include "module_binding.h"
 #include "platform/module_library.h"
 #include "render/canvas.h"
-#include "render/font_library.h"
+#include "platform/text.h"
 #include "render/gauge_painter.h"
 
 namespace {
@@ -382,9 +382,9 @@ void expect_one_line(const HostError& error) {
 }
 
 // One font library for the whole run: loading fontconfig's configuration is slow.
-render::FontLibrary& fonts() {
+platform::TextEngine& fonts() {
     static std::ostringstream warnings;
-    static render::FontLibrary library(FONT_RULES, warnings);
+    static platform::TextEngine library(FONT_FOLDER, warnings);
     return library;
 }
 

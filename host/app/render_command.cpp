@@ -13,8 +13,8 @@
 #include "core/panel.h"
 #include "core/scenario.h"
 #include "live/panel_layout.h"
+#include "platform/text.h"
 #include "render/canvas.h"
-#include "render/font_library.h"
 #include "render/panel_painter.h"
 
 namespace panelhost {
@@ -146,7 +146,7 @@ void print_warnings(const Gauge& gauge) {
     for (const std::string& warning : gauge.warnings()) std::fprintf(stderr, "%s\n", warning.c_str());
 }
 
-Picture place_module(const Options& options, Panel& panel, render::FontLibrary& fonts) {
+Picture place_module(const Options& options, Panel& panel, platform::TextEngine& fonts) {
     Gauge& gauge = panel.load(options.input, options.size);
     print_warnings(gauge);
     Picture picture{std::make_unique<render::PanelPainter>(fonts, 0), gauge.display_size()};
@@ -154,7 +154,7 @@ Picture place_module(const Options& options, Panel& panel, render::FontLibrary& 
     return picture;
 }
 
-Picture place_panel(const Options& options, Panel& panel, render::FontLibrary& fonts) {
+Picture place_panel(const Options& options, Panel& panel, platform::TextEngine& fonts) {
     live::PanelLayout layout = live::load_panel_layout(panel, options.input, options.modules, options.window);
     for (const std::string& warning : layout.warnings) std::fprintf(stderr, "%s\n", warning.c_str());
     Picture picture{std::make_unique<render::PanelPainter>(fonts, layout.background), layout.size,
@@ -167,7 +167,7 @@ Picture place_panel(const Options& options, Panel& panel, render::FontLibrary& f
 }
 
 int render_picture(const Options& options) {
-    render::FontLibrary fonts(render::default_font_rules(), std::cerr);
+    platform::TextEngine fonts(platform::default_font_folder(), std::cerr);
     Panel panel;
     for (auto [id, value] : options.variables) panel.variables().set(id, value);
     for (int32_t key : options.failures) panel.failures().set(key, true);

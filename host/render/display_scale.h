@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "core/display_size.h"
+#include "platform/rect.h"
 
 namespace render {
 
@@ -46,30 +47,10 @@ struct DisplayScale {
 };
 
 // A box of displayed pixels.
-struct PixelBox {
-    int32_t x = 0, y = 0, width = 0, height = 0;
-
-    bool empty() const { return width <= 0 || height <= 0; }
-    bool operator==(const PixelBox&) const = default;
-};
-
-// The overlap of two boxes; empty if they do not meet.
-inline PixelBox intersect(const PixelBox& a, const PixelBox& b) {
-    int32_t left = std::max(a.x, b.x), top = std::max(a.y, b.y);
-    int32_t right = std::min(a.x + a.width, b.x + b.width), bottom = std::min(a.y + a.height, b.y + b.height);
-    return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
-}
-
-inline bool overlap(const PixelBox& a, const PixelBox& b) { return !intersect(a, b).empty(); }
-
-// The smallest box holding both; an empty box adds nothing.
-inline PixelBox bounding(const PixelBox& a, const PixelBox& b) {
-    if (a.empty()) return b;
-    if (b.empty()) return a;
-    int32_t left = std::min(a.x, b.x), top = std::min(a.y, b.y);
-    int32_t right = std::max(a.x + a.width, b.x + b.width), bottom = std::max(a.y + a.height, b.y + b.height);
-    return {left, top, right - left, bottom - top};
-}
+using PixelBox = platform::Rect;
+using platform::bounding;
+using platform::intersect;
+using platform::overlap;
 
 // The displayed box of an art box at (x, y) of w x h.
 inline PixelBox displayed_box(const DisplayScale& scale, int32_t x, int32_t y, int32_t w, int32_t h) {

@@ -86,8 +86,8 @@ void GaugePainter::prepare() {
             view.home = intersect(displayed_box(scale_, header.x, header.y, string.box_width, string.box_height),
                                   gauge_box);
             std::string_view face(string.font_face, strnlen(string.font_face, sizeof string.font_face));
-            const ResolvedFont& font = fonts_.resolve({face, string.font_weight, string.character_set});
-            view.text = TextBox(font.face, view.home, string.character_count, string.text_format);
+            view.text = TextBox(fonts_, {face, string.font_weight, string.character_set}, view.home,
+                                string.character_count, string.text_format);
             break;
         }
         }

@@ -30,7 +30,6 @@
 #include "render/canvas.h"
 #include "render/damage.h"
 #include "render/display_scale.h"
-#include "render/font_library.h"
 #include "render/lighting.h"
 #include "render/pixel_image.h"
 #include "render/pixel_target.h"
@@ -42,7 +41,7 @@ namespace render {
 
 class GaugePainter {
 public:
-    GaugePainter(const panel::Gauge& gauge, FontLibrary& fonts) : gauge_(gauge), fonts_(fonts) {}
+    GaugePainter(const panel::Gauge& gauge, platform::TextEngine& fonts) : gauge_(gauge), fonts_(fonts) {}
 
     const panel::Gauge& gauge() const { return gauge_; }
 
@@ -113,7 +112,7 @@ private:
     void paint_text(PixelTarget& target, const ElementView& view) const;
 
     const panel::Gauge& gauge_;
-    FontLibrary& fonts_;
+    platform::TextEngine& fonts_;
     DisplayScale scale_;
     panel::Size display_;
     std::span<const panel::PlacedElement> elements_;

@@ -23,7 +23,7 @@
 #include "core/gauge.h"
 #include "render/canvas.h"
 #include "render/damage.h"
-#include "render/font_library.h"
+#include "platform/text.h"
 #include "render/gauge_painter.h"
 #include "render/lighting.h"
 #include "render/static_layer.h"
@@ -32,7 +32,7 @@ namespace render {
 
 class PanelPainter {
 public:
-    PanelPainter(FontLibrary& fonts, Rgb background) : fonts_(fonts), background_(background) {}
+    PanelPainter(platform::TextEngine& fonts, Rgb background) : fonts_(fonts), background_(background) {}
 
     // The gauge's top-left corner at (x, y) of the panel; it is drawn at its display size.
     void add(const panel::Gauge& gauge, int32_t x, int32_t y);
@@ -54,7 +54,7 @@ private:
         Lighting lighting = Lighting::day;
     };
 
-    FontLibrary& fonts_;
+    platform::TextEngine& fonts_;
     Rgb background_;
     std::vector<Place> places_;
     Damage damage_; // in panel pixels

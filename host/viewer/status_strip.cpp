@@ -3,26 +3,36 @@
 namespace viewer {
 namespace {
 
-void line(cairo_t* cr, int row, const std::string& text, double grey) {
-    cairo_set_source_rgb(cr, grey, grey, grey);
-    cairo_move_to(cr, 8, 4 + kStatusLineHeight * (row + 1) - 4);
-    cairo_show_text(cr, text.c_str());
-}
+constexpr render::Rgb kBackground = 0x1F1F21;
+constexpr int32_t kMargin = 8;
+// A line's box: 14 pixels high puts a 12.5-pixel face on the row's baseline.
+constexpr int32_t kLineBoxTop = 5, kLineBoxHeight = 14;
+
+render::Rgb grey(uint32_t level) { return level << 16 | level << 8 | level; }
 
 } // namespace
 
-void draw_status(cairo_t* cr, int width, const StatusText& text) {
-    cairo_save(cr);
-    cairo_rectangle(cr, 0, 0, width, kStatusHeight);
-    cairo_set_source_rgb(cr, 0.12, 0.12, 0.13);
-    cairo_fill(cr);
-    cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, 12);
-    line(cr, 0, text.hover.empty() ? "-" : text.hover, 1.0);
-    line(cr, 1, text.modes, 0.7);
+void StatusStrip::draw(render::PixelTarget& target, int32_t width, const StatusText& text) {
+    constexpr int kLines = 2 + kStatusEventLines;
+    if (width != width_ || lines_.empty()) {
+        width_ = width;
+        lines_.clear();
+        for (int row = 0; row < kLines; ++row)
+            lines_.emplace_back(fonts_, platform::FontRequest{"Arial"},
+                                render::PixelBox{kMargin, kLineBoxTop + kStatusLineHeight * row, width - 2 * kMargin,
+                                                 kLineBoxHeight},
+                                1, 0);
+    }
+    target.fill({0, 0, width, kStatusHeight}, kBackground);
+    auto line = [&](int row, const std::string& s, uint32_t level) {
+        render::TextBox& box = lines_[static_cast<size_t>(row)];
+        box.lay_out(s);
+        box.draw(target, grey(level));
+    };
+    line(0, text.hover.empty() ? "-" : text.hover, 255);
+    line(1, text.modes, 179);
     for (int i = 0; i < kStatusEventLines && i < static_cast<int>(text.events.size()); ++i)
-        line(cr, 2 + i, text.events[static_cast<size_t>(i)], i == 0 ? 0.95 : 0.6);
-    cairo_restore(cr);
+        line(2 + i, text.events[static_cast<size_t>(i)], i == 0 ? 242 : 153);
 }
 
 } // namespace viewer

@@ -1,12 +1,16 @@
 // The strip under the panel: what the pointer is over (gauge and the host's
 // help text), the night and failure switches with the keys that flip them,
-// and the last key events with what each moved, newest first.
+// and the last key events with what each moved, newest first. Its lines are
+// drawn through the platform's text engine, like the gauges' texts.
 #pragma once
 
-#include <cairo.h>
-
+#include <cstdint>
 #include <string>
 #include <vector>
+
+#include "platform/text.h"
+#include "render/pixel_target.h"
+#include "render/text_box.h"
 
 namespace viewer {
 
@@ -20,7 +24,17 @@ constexpr int kStatusEventLines = 5;
 constexpr int kStatusLineHeight = 16;
 constexpr int kStatusHeight = (2 + kStatusEventLines) * kStatusLineHeight + 8;
 
-// Fills `cr`'s target from (0, 0) to (width, kStatusHeight).
-void draw_status(cairo_t* cr, int width, const StatusText& text);
+class StatusStrip {
+public:
+    explicit StatusStrip(platform::TextEngine& fonts) : fonts_(fonts) {}
+
+    // Paints the strip over `target` from its (0, 0) to (width, kStatusHeight).
+    void draw(render::PixelTarget& target, int32_t width, const StatusText& text);
+
+private:
+    platform::TextEngine& fonts_;
+    int32_t width_ = 0;                // the lines' boxes are made for it
+    std::vector<render::TextBox> lines_; // by row
+};
 
 } // namespace viewer

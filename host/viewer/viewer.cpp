@@ -1,7 +1,5 @@
 #include "viewer/viewer.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -14,11 +12,12 @@
 #include "live/panel_pointer.h"
 #include "live/replace_file.h"
 #include "live/state_dump.h"
+#include "platform/text.h"
+#include "platform/window.h"
 #include "render/canvas.h"
-#include "render/font_library.h"
 #include "render/panel_painter.h"
 #include "viewer/area_cursors.h"
-#include "viewer/sdl_window.h"
+#include "viewer/panel_scaler.h"
 #include "viewer/status_strip.h"
 #include "viewer/view_fit.h"
 
@@ -36,33 +35,35 @@ public:
           layout_(live::load_panel_layout(panel_, options.panel_file, options.gauges_dir)),
           live_(panel_, kStatusEventLines),
           pointer_(layout_.gauges),
-          fonts_(render::default_font_rules(), errors),
+          fonts_(platform::default_font_folder(), errors),
           painter_(fonts_, layout_.background),
           panel_canvas_(layout_.size),
-          window_("panelhost view - " + options.panel_file,
-                  {static_cast<int32_t>(layout_.size.width * options.scale),
-                   static_cast<int32_t>(layout_.size.height * options.scale) + kStatusHeight}) {
+          strip_(fonts_),
+          system_(platform::open_window_system()),
+          window_(system_->open_window("panelhost view - " + options.panel_file,
+                                       {static_cast<int32_t>(layout_.size.width * options.scale),
+                                        static_cast<int32_t>(layout_.size.height * options.scale) + kStatusHeight})) {
         for (const std::string& warning : layout_.warnings) errors << warning << '\n';
         for (const live::PlacedGauge& g : layout_.gauges) painter_.add(*g.gauge, g.x, g.y);
     }
 
     void run() {
-        double next_frame = static_cast<double>(SDL_GetTicks64());
+        double next_frame = static_cast<double>(system_->milliseconds());
         while (!quit_) {
-            auto now = static_cast<double>(SDL_GetTicks64());
+            auto now = static_cast<double>(system_->milliseconds());
             if (now >= next_frame) {
                 frame();
                 next_frame += kFrameMs;
                 if (now > next_frame + 4 * kFrameMs) next_frame = now + kFrameMs; // fell far behind: no catch-up burst
             }
-            pointer_.tick(SDL_GetTicks64());
+            pointer_.tick(system_->milliseconds());
             double wake = next_frame;
             if (auto repeat = pointer_.next_repeat()) wake = std::min(wake, static_cast<double>(*repeat));
-            int timeout = static_cast<int>(std::max(0.0, wake - static_cast<double>(SDL_GetTicks64())));
-            SDL_Event event;
-            if (SDL_WaitEventTimeout(&event, timeout)) {
+            int timeout = static_cast<int>(std::max(0.0, wake - static_cast<double>(system_->milliseconds())));
+            platform::Event event;
+            if (system_->wait_event(event, timeout)) {
                 handle(event);
-                while (!quit_ && SDL_PollEvent(&event)) handle(event);
+                while (!quit_ && system_->wait_event(event, 0)) handle(event);
             }
         }
         if (!options_.dump_file.empty()) dump_state();
@@ -77,30 +78,18 @@ private:
 
     // The window's picture: the panel scaled to fit above the strip, the strip under it.
     void present() {
-        panel::Size size = window_.size();
+        platform::WindowSize size = window_->size();
         if (size.width <= 0 || size.height <= 0) return;
-        if (!window_canvas_ || !(window_canvas_->size() == size)) window_canvas_ = std::make_unique<render::Canvas>(size);
+        panel::Size window{size.width, size.height};
+        if (!window_canvas_ || !(window_canvas_->size() == window))
+            window_canvas_ = std::make_unique<render::Canvas>(window);
         fit_ = ViewFit::fit(layout_.size, {size.width, size.height - kStatusHeight});
         window_canvas_->fill(kWindowBackground);
-        cairo_t* cr = window_canvas_->context();
-        if (fit_.width > 0) {
-            cairo_save(cr);
-            cairo_translate(cr, fit_.x, fit_.y);
-            cairo_scale(cr, fit_.scale, fit_.scale);
-            cairo_set_source_surface(cr, panel_canvas_.surface(), 0, 0);
-            // Whole multiples keep the art's pixels square and sharp.
-            bool whole = fit_.scale == static_cast<int>(fit_.scale);
-            cairo_pattern_set_filter(cairo_get_source(cr), whole ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
-            cairo_rectangle(cr, 0, 0, layout_.size.width, layout_.size.height);
-            cairo_fill(cr);
-            cairo_restore(cr);
-        }
-        cairo_save(cr);
-        cairo_translate(cr, 0, size.height - kStatusHeight);
-        draw_status(cr, size.width, status());
-        cairo_restore(cr);
-        const auto* pixels = reinterpret_cast<const unsigned char*>(window_canvas_->row(0));
-        window_.show(pixels, size, window_canvas_->stride() * 4);
+        scaler_.draw(panel_canvas_, fit_, *window_canvas_, {0, 0, size.width, size.height});
+        render::PixelTarget strip = window_canvas_->target(0, size.height - kStatusHeight, {size.width, kStatusHeight});
+        strip_.draw(strip, size.width, status());
+        const platform::Rect whole{0, 0, size.width, size.height};
+        window_->present(window_canvas_->row(0), size, window_canvas_->stride(), {&whole, 1});
     }
 
     StatusText status() {
@@ -136,7 +125,7 @@ private:
             PanelPoint p = fit_.to_panel(x, y);
             hover = pointer_.hover(p.x, p.y);
         }
-        cursors_.show(hover.area.cursor);
+        window_->set_cursor(area_cursor(hover.area.cursor));
         hover_.clear();
         if (hover.gauge == nullptr) return;
         hover_ = hover.gauge->name();
@@ -144,54 +133,53 @@ private:
         if (!help.empty()) hover_ += ": " + help;
     }
 
-    void handle(const SDL_Event& event) {
+    void handle(const platform::Event& event) {
+        if (event.window != window_->id() && event.window != platform::kEveryWindow) return;
         switch (event.type) {
-        case SDL_QUIT: quit_ = true; break;
-        case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT && inside_panel(event.button.x, event.button.y)) {
-                PanelPoint p = fit_.to_panel(event.button.x, event.button.y);
-                SDL_CaptureMouse(SDL_TRUE); // a lever drag goes on past the window's edge
+        case platform::Event::close: quit_ = true; break;
+        case platform::Event::button_down:
+            if (inside_panel(event.x, event.y)) {
+                PanelPoint p = fit_.to_panel(event.x, event.y);
+                window_->capture_pointer(true); // a lever drag goes on past the window's edge
                 live_.hand_down();
-                pointer_.press(p.x, p.y, static_cast<live::Milliseconds>(SDL_GetTicks64()));
+                pointer_.press(p.x, p.y, static_cast<live::Milliseconds>(system_->milliseconds()));
             }
             break;
-        case SDL_MOUSEMOTION:
-            if (event.motion.state & SDL_BUTTON_LMASK) {
-                PanelPoint p = fit_.to_panel(event.motion.x, event.motion.y);
+        case platform::Event::motion:
+            if (event.left_held) {
+                PanelPoint p = fit_.to_panel(event.x, event.y);
                 pointer_.move(p.x, p.y);
             }
-            update_hover(event.motion.x, event.motion.y);
+            update_hover(event.x, event.y);
             break;
-        case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT) {
-                pointer_.release();
-                live_.hand_up();
-                SDL_CaptureMouse(SDL_FALSE);
-            }
+        case platform::Event::button_up:
+            pointer_.release();
+            live_.hand_up();
+            window_->capture_pointer(false);
             break;
-        case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_LEAVE) update_hover(-1, -1);
-            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_EXPOSED)
-                present();
-            break;
-        case SDL_KEYDOWN:
-            if (!event.key.repeat) key(event.key.keysym.sym);
+        case platform::Event::pointer_leave: update_hover(-1, -1); break;
+        case platform::Event::resize:
+        case platform::Event::expose: present(); break;
+        case platform::Event::key_down:
+            if (!event.key.repeat) key(event.key);
             break;
         default: break;
         }
     }
 
-    void key(SDL_Keycode key) {
-        if (key == SDLK_ESCAPE || key == SDLK_q) quit_ = true;
-        if (key == SDLK_n) night_ = !night_;
-        if (key == SDLK_F12 && !options_.dump_file.empty()) dump_state();
+    void key(const platform::Key& key) {
+        if (key.name == platform::Key::escape || (key.name == platform::Key::letter && key.character == 'q'))
+            quit_ = true;
+        if (key.name == platform::Key::letter && key.character == 'n') night_ = !night_;
+        if (key.name == platform::Key::function && key.number == 12 && !options_.dump_file.empty()) dump_state();
         for (int32_t failure : kFailureKeys)
-            if (key == SDLK_0 + failure) panel_.failures().set(failure, !panel_.failures().is_active(failure));
+            if (key.name == platform::Key::digit && key.character == '0' + failure)
+                panel_.failures().set(failure, !panel_.failures().is_active(failure));
     }
 
     void dump_state() {
         live::replace_file(options_.dump_file, [&](std::ostream& out) {
-            panel::Size size = window_.size();
+            platform::WindowSize size = window_->size();
             out << "window " << size.width << ' ' << size.height << '\n';
             out << "fit " << fit_.scale << ' ' << fit_.x << ' ' << fit_.y << ' ' << fit_.width << ' ' << fit_.height
                 << '\n';
@@ -206,12 +194,14 @@ private:
     live::PanelLayout layout_;
     live::LivePanel live_;
     live::PanelPointer pointer_;
-    render::FontLibrary fonts_;
+    platform::TextEngine fonts_;
     render::PanelPainter painter_;
     render::Canvas panel_canvas_;
-    SdlWindow window_;
-    AreaCursors cursors_;
+    StatusStrip strip_;
+    std::unique_ptr<platform::WindowSystem> system_;
+    std::unique_ptr<platform::Window> window_; // closed before the system
     std::unique_ptr<render::Canvas> window_canvas_;
+    PanelScaler scaler_;
     ViewFit fit_;
     bool night_ = false;
     bool quit_ = false;

@@ -1,6 +1,7 @@
-// panelhost view: a panel file's window live in an SDL window. The gauges run
-// at 18 updates a second on the built-in aircraft model; the mouse clicks,
-// holds and drags them; keys switch night and the failure keys.
+// panelhost view: a panel file's window live in a window of the platform's
+// (platform/window.h). The gauges run at 18 updates a second on the built-in
+// aircraft model; the mouse clicks, holds and drags them; keys switch night
+// and the failure keys.
 #pragma once
 
 #include <ostream>

@@ -12,7 +12,7 @@ namespace {
 
 class CourseSelectorPicture : public ::testing::Test {
 protected:
-    CourseSelectorPicture() : fonts_(FONT_RULES, std::cerr) {}
+    CourseSelectorPicture() : fonts_(FONT_FOLDER, std::cerr) {}
     void SetUp() override { gauge_ = &panel_.load(KORVCRS_MODULE); }
 
     std::unique_ptr<render::Canvas> draw() {
@@ -34,7 +34,7 @@ protected:
 
     panel::Panel panel_;
     panel::Gauge* gauge_ = nullptr;
-    render::FontLibrary fonts_;
+    platform::TextEngine fonts_;
 };
 
 TEST_F(CourseSelectorPicture, KnobShowsTheFrameOfItsCounter) {

@@ -28,7 +28,7 @@ constexpr Tape kEpr[] = {{"EPR engine 1", 10, 19, 50, 106}, {"EPR engine 2", 9, 
 
 class EngineDisplayPicture : public ::testing::Test {
 protected:
-    EngineDisplayPicture() : fonts_(FONT_RULES, std::cerr) {}
+    EngineDisplayPicture() : fonts_(FONT_FOLDER, std::cerr) {}
     void SetUp() override { gauge_ = &panel_.load(VANTOR_MODULE); }
 
     void draw() {
@@ -60,7 +60,7 @@ protected:
 
     panel::Panel panel_;
     panel::Gauge* gauge_ = nullptr;
-    render::FontLibrary fonts_;
+    platform::TextEngine fonts_;
     std::unique_ptr<render::Canvas> canvas_;
 };
 

@@ -22,7 +22,7 @@ TEST(FrameAllocations, TheCountSeesAMalloc) {
 
 TEST(FrameAllocations, NoneInBusyOrIdleFramesByDayAndNightWithFailures) {
     std::ostringstream warnings;
-    bench::BundledPanel panel(BUNDLED_PANEL, GAUGES_DIR, 1, FONT_RULES, warnings);
+    bench::BundledPanel panel(BUNDLED_PANEL, GAUGES_DIR, 1, FONT_FOLDER, warnings);
     bench::BusyInputs inputs(panel);
     for (Lighting lighting : {Lighting::day, Lighting::night}) {
         inputs.step();

@@ -27,7 +27,7 @@ std::string shown(const panel::PlacedElement& placed) {
 
 TEST(BusyInputs, EveryElementChangesInEveryFrame) {
     std::ostringstream warnings;
-    bench::BundledPanel panel(BUNDLED_PANEL, GAUGES_DIR, 1, FONT_RULES, warnings);
+    bench::BundledPanel panel(BUNDLED_PANEL, GAUGES_DIR, 1, FONT_FOLDER, warnings);
     bench::BusyInputs inputs(panel);
     std::vector<std::string> before;
     for (int frame = 0; frame < 400; ++frame) {

@@ -41,7 +41,7 @@ testing::AssertionResult same_pixels(const render::Canvas& got, const render::Ca
 class Repaint : public testing::TestWithParam<int32_t> {
 protected:
     Repaint()
-        : fonts(FONT_RULES, warnings), panel(BUNDLED_PANEL, GAUGES_DIR, GetParam(), FONT_RULES, warnings),
+        : fonts(FONT_FOLDER, warnings), panel(BUNDLED_PANEL, GAUGES_DIR, GetParam(), FONT_FOLDER, warnings),
           inputs(panel), whole(panel.canvas().size()) {
         for (const live::PlacedGauge& placed : panel.gauges())
             gauge_painters.push_back(std::make_unique<render::GaugePainter>(*placed.gauge, fonts));
@@ -70,7 +70,7 @@ protected:
     }
 
     std::ostringstream warnings;
-    render::FontLibrary fonts;
+    platform::TextEngine fonts;
     bench::BundledPanel panel;
     bench::BusyInputs inputs;
     std::vector<std::unique_ptr<render::GaugePainter>> gauge_painters;

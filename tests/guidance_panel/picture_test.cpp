@@ -13,7 +13,7 @@ namespace {
 
 class GuidancePanelPicture : public ::testing::Test {
 protected:
-    GuidancePanelPicture() : fonts_(FONT_RULES, std::cerr) {}
+    GuidancePanelPicture() : fonts_(FONT_FOLDER, std::cerr) {}
     void SetUp() override { gauge_ = &panel_.load(KORVAP_MODULE); }
 
     std::unique_ptr<render::Canvas> draw(render::Lighting lighting) {
@@ -64,7 +64,7 @@ protected:
 
     panel::Panel panel_;
     panel::Gauge* gauge_ = nullptr;
-    render::FontLibrary fonts_;
+    platform::TextEngine fonts_;
 };
 
 TEST_F(GuidancePanelPicture, LitAndEngaged) {

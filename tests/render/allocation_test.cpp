@@ -9,7 +9,7 @@
 #include "allocation_counter.h"
 #include "core/panel.h"
 #include "render/canvas.h"
-#include "render/font_library.h"
+#include "platform/text.h"
 #include "render/gauge_painter.h"
 
 namespace {
@@ -24,7 +24,7 @@ TEST(Allocations, TheCountSeesAMalloc) {
 // Each frame as the panel runs it: the update cycle, then the paint.
 TEST(Allocations, AFrameAllocatesNothingOnceTheGaugeIsInstalled) {
     std::ostringstream warnings;
-    render::FontLibrary fonts(FONT_RULES, warnings);
+    platform::TextEngine fonts(FONT_FOLDER, warnings);
     panel::Panel panel;
     // Every element kind; twice the background's size, so every image is scaled.
     panel::Gauge& gauge = panel.load(PROBE_PLAIN, {128, 0});

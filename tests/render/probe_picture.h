@@ -11,7 +11,7 @@
 #include "core/panel.h"
 #include "render/canvas.h"
 #include "render/display_scale.h"
-#include "render/font_library.h"
+#include "platform/text.h"
 #include "render/gauge_painter.h"
 
 namespace render_test {
@@ -28,9 +28,9 @@ constexpr render::Rgb kBlack = 0x000000;
 constexpr render::Rgb knob_frame(int k) { return static_cast<render::Rgb>((20 * k + 5) << 16 | 0x0101); }
 
 // One font library for the whole test program, its warnings kept.
-inline render::FontLibrary& test_fonts() {
+inline platform::TextEngine& test_fonts() {
     static std::ostringstream warnings;
-    static render::FontLibrary fonts(FONT_RULES, warnings);
+    static platform::TextEngine fonts(FONT_FOLDER, warnings);
     return fonts;
 }
 

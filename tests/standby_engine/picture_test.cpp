@@ -24,7 +24,7 @@ constexpr Box kReadoutBoxes[] = {
 
 TEST(StandbyEnginePicture, OutsideTheReadoutBoxesNothingIsDrawn) {
     panel::Panel panel;
-    render::FontLibrary fonts(FONT_RULES, std::cerr);
+    platform::TextEngine fonts(FONT_FOLDER, std::cerr);
     panel::Gauge& gauge = panel.load(LUMO_MODULE);
     for (double power : {0.0, 16384.0}) {
         SCOPED_TRACE(power);

@@ -14,7 +14,7 @@ constexpr render::Rgb kPanelBlue = 0x3060A0;
 
 class QuadrantPicture : public ::testing::Test {
 protected:
-    QuadrantPicture() : fonts_(FONT_RULES, std::cerr) {}
+    QuadrantPicture() : fonts_(FONT_FOLDER, std::cerr) {}
     void SetUp() override { gauge_ = &panel_.load(QUADRANT_MODULE); }
 
     // The gauge drawn over a blue panel with the two lever positions set.
@@ -42,7 +42,7 @@ protected:
 
     panel::Panel panel_;
     panel::Gauge* gauge_ = nullptr;
-    render::FontLibrary fonts_;
+    platform::TextEngine fonts_;
 };
 
 // Column 4 of each knob: its straight left side, from the knob's top row to its bottom row.

@@ -1,12 +1,6 @@
-#include "viewer/area_cursors.h"
+#include "platform/posix/sdl_cursors.h"
 
-#include <SDL.h>
-
-#include <array>
-
-#include "mouse_rect.h"
-
-namespace viewer {
+namespace platform {
 namespace {
 
 constexpr int kSide = 16;
@@ -53,26 +47,21 @@ SDL_Cursor* make_cursor(bool upside_down) {
 
 } // namespace
 
-AreaCursors::AreaCursors()
-    : arrow_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW)),
-      hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)),
-      up_(make_cursor(false)),
-      down_(make_cursor(true)) {}
+SdlCursors::SdlCursors()
+    : cursors_{SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW), SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND),
+               make_cursor(false), make_cursor(true)} {}
 
-AreaCursors::~AreaCursors() {
-    for (SDL_Cursor* c : {arrow_, hand_, up_, down_})
+SdlCursors::~SdlCursors() {
+    for (SDL_Cursor* c : cursors_)
         if (c) SDL_FreeCursor(c);
 }
 
-void AreaCursors::show(int32_t cursor) {
-    SDL_Cursor* wanted = cursor == kCursorHand        ? hand_
-                         : cursor == kCursorUpArrow   ? up_
-                         : cursor == kCursorDownArrow ? down_
-                                                      : arrow_;
-    if (wanted == nullptr) wanted = arrow_;
+void SdlCursors::show(Cursor cursor) {
+    SDL_Cursor* wanted = cursors_[static_cast<size_t>(cursor)];
+    if (wanted == nullptr) wanted = cursors_[static_cast<size_t>(Cursor::arrow)];
     if (wanted == shown_ || wanted == nullptr) return;
     SDL_SetCursor(wanted);
     shown_ = wanted;
 }
 
-} // namespace viewer
+} // namespace platform

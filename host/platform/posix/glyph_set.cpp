@@ -1,8 +1,8 @@
-#include "render/glyph_set.h"
+#include "platform/posix/glyph_set.h"
 
 #include <cmath>
 
-namespace render {
+namespace platform {
 namespace {
 
 cairo_font_options_t* glyph_options() {
@@ -93,4 +93,4 @@ double GlyphSet::advance(std::string_view text) {
     return total;
 }
 
-} // namespace render
+} // namespace platform

@@ -1,7 +1,7 @@
 // Faces for text elements, resolved by name through fontconfig.
 //
 // The library keeps a fontconfig configuration of its own: the system's, plus
-// the host's alias rules (fonts.conf beside panelhost) that map the faces the
+// the host's alias rules (fonts.conf in the font folder) that map the faces the
 // gauges name to installed fonts. A face that resolves to no font of that
 // family is drawn in kFallbackFamily instead, with one warning per face name.
 #pragma once
@@ -16,19 +16,13 @@
 #include <string_view>
 #include <tuple>
 
+#include "platform/text.h"
+
 typedef struct _FcConfig FcConfig;
 
-namespace render {
+namespace platform {
 
 constexpr const char* kFallbackFamily = "Liberation Sans";
-
-// What a text element asks for: face name, Windows weight (400 normal, 700
-// bold) and Windows character set (1 default).
-struct FontRequest {
-    std::string_view face;
-    int32_t weight = 400;
-    int32_t character_set = 1;
-};
 
 struct ResolvedFont {
     cairo_font_face_t* face = nullptr; // owned by the library
@@ -58,7 +52,4 @@ private:
     std::set<std::string> warned_;
 };
 
-// The rule file shipped beside the panelhost executable.
-std::string default_font_rules();
-
-} // namespace render
+} // namespace platform

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace render {
+namespace platform {
 
 struct ScaledFontRelease {
     void operator()(cairo_scaled_font_t* f) const { cairo_scaled_font_destroy(f); }
@@ -48,4 +48,4 @@ private:
     std::array<std::optional<Glyph>, 256> glyphs_;
 };
 
-} // namespace render
+} // namespace platform

@@ -1,4 +1,4 @@
-#include "render/font_library.h"
+#include "platform/posix/font_library.h"
 
 #include <cairo-ft.h>
 #include <fontconfig/fontconfig.h>
@@ -6,9 +6,7 @@
 #include <algorithm>
 #include <fstream>
 
-#include "platform/module_library.h"
-
-namespace render {
+namespace platform {
 namespace {
 
 // The language whose coverage a Windows character set asks of a font; null
@@ -111,6 +109,4 @@ const ResolvedFont& FontLibrary::resolve(const FontRequest& request) {
     return fonts_.emplace(std::move(key), std::move(font)).first->second;
 }
 
-std::string default_font_rules() { return platform::executable_directory() + "/fonts.conf"; }
-
-} // namespace render
+} // namespace platform

@@ -1,0 +1,133 @@
+// Texts drawn with Cairo: each box's fitted face as a set of glyph masks
+// (glyph_set.h), placed by the format flags and copied into the box's mask.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "platform/posix/font_library.h"
+#include "platform/posix/glyph_set.h"
+#include "platform/text.h"
+
+namespace platform {
+namespace {
+
+namespace text_flags {
+constexpr uint32_t kCentre = 0x1;
+constexpr uint32_t kRight = 0x2;
+constexpr uint32_t kVerticalCentre = 0x4;
+constexpr uint32_t kBottom = 0x8;
+constexpr uint32_t kSingleLine = 0x20;
+} // namespace text_flags
+
+// Coverage of two glyphs over one pixel, as drawing one over the other would
+// leave it: below + above - below * above / 255, rounded; `above` alone where
+// nothing lies below. (t + 1 + (t >> 8)) >> 8 is t / 255 for every t below
+// 65536, and keeps the loop free of branches and divisions.
+uint8_t cover(uint32_t below, uint32_t above) {
+    uint32_t t = below * above + 127;
+    return static_cast<uint8_t>(below + above - ((t + 1 + (t >> 8)) >> 8));
+}
+
+class CairoTextBox : public TextBoxRasteriser {
+public:
+    CairoTextBox(cairo_font_face_t* face, const TextBoxShape& shape) : face_(face), shape_(shape) {
+        if (shape.width <= 0 || shape.height <= 0) return;
+        // Measured at a large size, where the outlines' metrics are exact enough.
+        constexpr double kProbe = 100;
+        GlyphSet probe(face, kProbe, false);
+        double width = probe.advance(std::string(static_cast<size_t>(std::clamp(shape.character_count, 1, 63)), '0'));
+        double height = probe.ascent() + probe.descent();
+        double size = kProbe * shape.height / (height > 0 ? height : kProbe);
+        if (width > 0) size = std::min(size, kProbe * shape.width / width);
+        base_ = std::make_unique<GlyphSet>(face, size, true);
+    }
+
+    void rasterise(std::string_view text, CoverageMask& mask) override {
+        clear(mask);
+        if (!base_ || text.empty()) return;
+        GlyphSet& glyphs = fitting(base_->advance(text));
+        double width = glyphs.advance(text);
+
+        double pen = 0;
+        if (shape_.format & text_flags::kCentre) pen += (shape_.width - width) / 2;
+        else if (shape_.format & text_flags::kRight) pen += shape_.width - width;
+        double baseline = glyphs.ascent();
+        if (shape_.format & text_flags::kSingleLine) {
+            if (shape_.format & text_flags::kVerticalCentre)
+                baseline = (shape_.height - glyphs.ascent() - glyphs.descent()) / 2 + glyphs.ascent();
+            else if (shape_.format & text_flags::kBottom)
+                baseline = shape_.height - glyphs.descent();
+        }
+        int32_t base_y = static_cast<int32_t>(std::lround(baseline));
+
+        const Rect box{0, 0, mask.width, mask.height};
+        int32_t fresh = 0; // the columns from here on hold no ink yet
+        for (unsigned char c : text) {
+            const GlyphSet::Glyph& glyph = glyphs.glyph(c);
+            Rect placed{static_cast<int32_t>(std::lround(pen)) + glyph.left, base_y + glyph.top, glyph.width,
+                        glyph.height};
+            pen += glyph.advance;
+            Rect ink = intersect(box, placed);
+            if (ink.empty()) continue;
+            mask.ink = bounding(mask.ink, ink);
+            // Only where earlier glyphs reach (their antialiased edges) is
+            // there ink to combine with; the rest is copied.
+            int32_t shared = std::clamp(fresh - ink.x, 0, ink.width);
+            for (int32_t y = ink.y; y < ink.y + ink.height; ++y) {
+                const uint8_t* in =
+                    glyph.coverage.data() + static_cast<size_t>(y - placed.y) * glyph.width + (ink.x - placed.x);
+                uint8_t* out = mask.coverage.data() + static_cast<size_t>(y) * mask.width + ink.x;
+                for (int32_t x = 0; x < shared; ++x) out[x] = cover(out[x], in[x]);
+                std::memcpy(out + shared, in + shared, static_cast<size_t>(ink.width - shared));
+            }
+            fresh = std::max(fresh, ink.x + ink.width);
+        }
+    }
+
+private:
+    // The mask at the box's size with no ink: only the last text's ink is cleared.
+    void clear(CoverageMask& mask) const {
+        int32_t width = std::max(shape_.width, 0), height = std::max(shape_.height, 0);
+        if (mask.width != width || mask.height != height ||
+            mask.coverage.size() != static_cast<size_t>(width) * height) {
+            mask.width = width;
+            mask.height = height;
+            mask.coverage.assign(static_cast<size_t>(width) * height, 0);
+        } else {
+            for (int32_t y = mask.ink.y; y < mask.ink.y + mask.ink.height; ++y)
+                std::memset(mask.coverage.data() + static_cast<size_t>(y) * width + mask.ink.x, 0,
+                            static_cast<size_t>(mask.ink.width));
+        }
+        mask.ink = {};
+    }
+
+    GlyphSet& fitting(double advance) {
+        if (advance <= shape_.width) return *base_;
+        double size = base_->size() * shape_.width / advance;
+        if (!shrunk_ || shrunk_->size() != size) shrunk_ = std::make_unique<GlyphSet>(face_, size, false);
+        return *shrunk_;
+    }
+
+    cairo_font_face_t* face_;
+    TextBoxShape shape_;
+    std::unique_ptr<GlyphSet> base_;
+    std::unique_ptr<GlyphSet> shrunk_; // the last size a too-wide text was drawn at
+};
+
+} // namespace
+
+struct TextEngine::Fonts {
+    FontLibrary library;
+};
+
+TextEngine::TextEngine(const std::string& font_folder, std::ostream& warnings)
+    : fonts_(new Fonts{FontLibrary(font_folder + "/fonts.conf", warnings)}) {}
+
+TextEngine::~TextEngine() = default;
+
+std::unique_ptr<TextBoxRasteriser> TextEngine::open_box(const FontRequest& font, const TextBoxShape& shape) {
+    return std::make_unique<CairoTextBox>(fonts_->library.resolve(font).face, shape);
+}
+
+} // namespace platform

@@ -1,0 +1,120 @@
+// Windows through SDL2, each shown through its own window surface (X11 shared
+// memory), so it needs no GPU renderer and runs under Xvfb as on a desktop.
+#include <SDL.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/posix/sdl_cursors.h"
+#include "platform/posix/sdl_events.h"
+#include "platform/window.h"
+
+namespace platform {
+namespace {
+
+class SdlWindow : public Window {
+public:
+    SdlWindow(SDL_Window* window, SdlCursors& cursors) : window_(window), cursors_(cursors) {}
+    ~SdlWindow() override { SDL_DestroyWindow(window_); }
+
+    WindowId id() const override { return SDL_GetWindowID(window_); }
+
+    WindowSize size() const override {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        return {w, h};
+    }
+
+    void present(const uint32_t* pixels, WindowSize size, int32_t stride, std::span<const Rect> changed) override {
+        SDL_Surface* target = SDL_GetWindowSurface(window_); // valid until the next resize
+        if (target == nullptr || size.width <= 0 || size.height <= 0) return;
+        const Rect window{0, 0, std::min(target->w, size.width), std::min(target->h, size.height)};
+        SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels), size.width,
+                                                                  size.height, 32, stride * 4, SDL_PIXELFORMAT_ARGB8888);
+        if (source == nullptr) return;
+        SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+        rects_.clear();
+        for (const Rect& r : changed) {
+            Rect part = intersect(r, window);
+            if (part.empty()) continue;
+            SDL_Rect rect{part.x, part.y, part.width, part.height};
+            SDL_BlitSurface(source, &rect, target, &rect);
+            rects_.push_back(rect);
+        }
+        SDL_FreeSurface(source);
+        if (!rects_.empty()) SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size()));
+    }
+
+    void set_cursor(Cursor cursor) override { cursors_.show(cursor); }
+
+    // SDL captures for the window that has the pointer, which is this one
+    // while its button is down.
+    void capture_pointer(bool captured) override { SDL_CaptureMouse(captured ? SDL_TRUE : SDL_FALSE); }
+
+private:
+    SDL_Window* window_;
+    SdlCursors& cursors_;
+    std::vector<SDL_Rect> rects_; // kept, so a present allocates nothing
+};
+
+class SdlWindowSystem : public WindowSystem {
+public:
+    SdlWindowSystem() {
+        // The window surface straight through the windowing system: SDL would
+        // otherwise put a GPU renderer behind it, which on a machine without a
+        // GPU is a software rasteriser costing more than the panel.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (SDL_Init(SDL_INIT_VIDEO) != 0)
+            throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+        // With no display SDL falls back to drawing off screen, a window nobody
+        // could see or close; that driver only when asked for by SDL_VIDEODRIVER.
+        std::string driver = SDL_GetCurrentVideoDriver();
+        if ((driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+            SDL_Quit();
+            throw std::runtime_error("no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set); "
+                                     "panelhost render draws a panel to a PNG");
+        }
+        cursors_ = std::make_unique<SdlCursors>();
+    }
+
+    ~SdlWindowSystem() override {
+        cursors_.reset();
+        SDL_Quit();
+    }
+
+    std::unique_ptr<Window> open_window(const std::string& title, WindowSize size) override {
+        SDL_Rect screen;
+        if (SDL_GetDisplayUsableBounds(0, &screen) == 0) {
+            size.width = std::min(size.width, screen.w);
+            size.height = std::min(size.height, screen.h);
+        }
+        SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                              size.width, size.height, SDL_WINDOW_RESIZABLE);
+        if (window == nullptr) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+        return std::make_unique<SdlWindow>(window, *cursors_);
+    }
+
+    uint64_t milliseconds() const override { return SDL_GetTicks64(); }
+
+    bool wait_event(Event& event, int32_t timeout_ms) override {
+        uint64_t deadline = SDL_GetTicks64() + static_cast<uint64_t>(std::max(timeout_ms, 0));
+        SDL_Event sdl;
+        for (;;) {
+            uint64_t now = SDL_GetTicks64();
+            int wait = now >= deadline ? 0 : static_cast<int>(deadline - now);
+            bool got = wait == 0 ? SDL_PollEvent(&sdl) != 0 : SDL_WaitEventTimeout(&sdl, wait) != 0;
+            if (!got) return false;
+            if (translate_event(sdl, event)) return true;
+        }
+    }
+
+private:
+    std::unique_ptr<SdlCursors> cursors_;
+};
+
+} // namespace
+
+std::unique_ptr<WindowSystem> open_window_system() { return std::make_unique<SdlWindowSystem>(); }
+
+} // namespace platform

@@ -1,0 +1,115 @@
+// Windows on the screen, their input and the clock: one interface, one
+// implementation per platform (platform/posix: SDL2; platform/win32: the
+// Win32 API), picked by the build.
+//
+// A WindowSystem is opened once; it opens any number of windows, each with
+// its title and size, and hands out the input of all of them, each event
+// naming the window it came to. Windows must be closed (destroyed) before the
+// system that opened them. Pixels handed to a window are 0xAARRGGBB words
+// with every pixel opaque, rows from the top (as render::Canvas keeps them).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "platform/rect.h"
+
+namespace platform {
+
+using WindowId = uint32_t;
+// An event for no window in particular: a close of WindowId 0 asks the program
+// to end (the session or a signal closes everything).
+constexpr WindowId kEveryWindow = 0;
+
+// The standard pointer shapes.
+enum class Cursor { arrow, hand, up_arrow, down_arrow };
+
+struct WindowSize {
+    int32_t width = 0, height = 0;
+    bool operator==(const WindowSize&) const = default;
+};
+
+// A key as the viewer's bindings name it, whatever the keyboard layout.
+struct Key {
+    enum Name : uint8_t {
+        other,        // a key not listed here
+        letter,       // `character` 'a'..'z'
+        digit,        // the main keyboard's row, `character` '0'..'9'
+        keypad_digit, // `character` '0'..'9'
+        function,     // F1..F12, `number` 1..12
+        left, right, up, down,
+        enter,        // main or keypad
+        escape,
+        backspace,
+        space,
+        plus,         // keypad +, or the main keyboard's key that carries + (= on US layouts)
+        minus,        // keypad - or main -
+    };
+    Name name = other;
+    char character = 0;
+    int32_t number = 0;
+    bool keypad = false; // plus, minus and enter from the keypad
+    bool shift = false;  // either Shift held
+    bool repeat = false; // the key is held down and this is the keyboard's repeat
+};
+
+struct Event {
+    enum Type {
+        close,         // the window's close button (or, for kEveryWindow, the program is asked to end)
+        resize,        // the window's size changed: present it whole at size()
+        expose,        // the window's picture was lost: present it whole
+        pointer_leave, // the pointer left the window
+        button_down,   // left button at (x, y)
+        button_up,     // left button at (x, y)
+        motion,        // pointer at (x, y); left_held while the left button is down
+        wheel_up,      // the wheel turned away from the user, pointer at (x, y)
+        wheel_down,    // the wheel turned toward the user, pointer at (x, y)
+        key_down,      // `key`
+        text_input,    // characters typed, `text` NUL-terminated UTF-8 (for entering numbers)
+    };
+    Type type = close;
+    WindowId window = kEveryWindow;
+    int32_t x = 0, y = 0; // pointer events: window pixels from the client area's top-left
+    bool left_held = false;
+    Key key;
+    char text[32] = {};
+};
+
+class Window {
+public:
+    virtual ~Window() = default;
+    virtual WindowId id() const = 0;
+    // The client area's size in pixels now.
+    virtual WindowSize size() const = 0;
+    // Copies the `changed` rectangles of `pixels` (a picture of the client
+    // area at `size`, as size() said when it was drawn; rows of `stride`
+    // words) to the screen. A whole-window update is one rectangle of `size`;
+    // rectangles are cut to the picture and to the window.
+    virtual void present(const uint32_t* pixels, WindowSize size, int32_t stride, std::span<const Rect> changed) = 0;
+    // The pointer's shape while it is over this window; cheap when unchanged.
+    virtual void set_cursor(Cursor cursor) = 0;
+    // While captured, the pointer's motion and release come to this window
+    // even outside it (a lever dragged past the window's edge).
+    virtual void capture_pointer(bool captured) = 0;
+};
+
+class WindowSystem {
+public:
+    virtual ~WindowSystem() = default;
+    // Opens a resizable window centred on the screen, made smaller where the
+    // screen is. Throws std::runtime_error with the system's reason.
+    virtual std::unique_ptr<Window> open_window(const std::string& title, WindowSize size) = 0;
+    // A monotonic clock in milliseconds.
+    virtual uint64_t milliseconds() const = 0;
+    // Waits up to `timeout_ms` (0: only what is queued) for the next event;
+    // false when none came.
+    virtual bool wait_event(Event& event, int32_t timeout_ms) = 0;
+};
+
+// Connects to the display. Throws std::runtime_error when there is none to
+// show a window on, with a one-line reason.
+std::unique_ptr<WindowSystem> open_window_system();
+
+} // namespace platform

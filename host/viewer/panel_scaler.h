@@ -1,0 +1,37 @@
+// The panel's picture scaled into the window at its fit: nearest pixel for a
+// whole multiple, which keeps the art's pixels square and sharp; bilinear
+// otherwise. Which panel pixels each window row and column reads is worked
+// out once per fit.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "render/canvas.h"
+#include "render/display_scale.h"
+#include "viewer/view_fit.h"
+
+namespace viewer {
+
+class PanelScaler {
+public:
+    // Draws the window pixels of `area` (window coordinates) that lie inside
+    // the fit from `panel`, leaving the rest of `window` as it is.
+    void draw(const render::Canvas& panel, const ViewFit& fit, render::Canvas& window, const render::PixelBox& area);
+
+private:
+    // A window pixel's panel pixel along one axis, and how far (0..256) it
+    // leans toward the next one.
+    struct Tap {
+        int32_t index;
+        uint32_t weight;
+    };
+    void prepare(panel::Size panel, const ViewFit& fit);
+
+    panel::Size panel_;
+    ViewFit fit_;
+    bool nearest_ = true;
+    std::vector<Tap> columns_, rows_; // by window pixel from the fit's corner
+};
+
+} // namespace viewer
