@@ -49,7 +49,8 @@ options:
                      dist beside panelhost)
   --window N         panel: draw [WindowN] instead of [Window00]
 
-Texts use the host's font rules in fonts.conf beside panelhost.
+Texts use the host's font files beside panelhost (natively fonts.conf, the
+face rules; on Windows the segment display font).
 A gauge of the panel whose module cannot be found or loaded is left out, with
 one warning naming its line; the others are drawn.
 exit status: 0 written, 1 a module, panel file or the picture failed, or a

@@ -111,7 +111,10 @@ private:
     std::string failures() {
         std::string keys;
         for (int32_t key : kFailureKeys)
-            if (panel_.failures().is_active(key)) keys += (keys.empty() ? "" : " ") + std::to_string(key);
+            if (panel_.failures().is_active(key)) {
+                if (!keys.empty()) keys += ' ';
+                keys += std::to_string(key);
+            }
         return keys.empty() ? "none" : keys;
     }
 
