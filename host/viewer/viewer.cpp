@@ -1,8 +1,11 @@
 #include "viewer/viewer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <iomanip>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "core/host_error.h"
@@ -12,6 +15,7 @@
 #include "live/panel_pointer.h"
 #include "live/replace_file.h"
 #include "live/state_dump.h"
+#include "platform/process_clock.h"
 #include "platform/text.h"
 #include "platform/window.h"
 #include "render/canvas.h"
@@ -90,6 +94,7 @@ private:
         strip_.draw(strip, size.width, status());
         const platform::Rect whole{0, 0, size.width, size.height};
         window_->present(window_canvas_->row(0), size, window_canvas_->stride(), {&whole, 1});
+        if (!first_shown_) first_shown_ = std::chrono::system_clock::now();
     }
 
     StatusText status() {
@@ -188,6 +193,16 @@ private:
                 << '\n';
             out << "night " << (night_ ? 1 : 0) << '\n';
             out << "failures " << failures() << '\n';
+            // What the viewer costs: its processor time, the wall clock it was
+            // read at and the time the first frame was shown, in seconds
+            // (the clock's from the epoch, as `date +%s.%N` gives them).
+            auto seconds = [](std::chrono::system_clock::time_point t) {
+                return std::chrono::duration<double>(t.time_since_epoch()).count();
+            };
+            out << std::fixed << std::setprecision(6) << "cpu " << platform::process_cpu_seconds() << '\n';
+            out << "clock " << seconds(std::chrono::system_clock::now()) << '\n';
+            out << "first_frame " << (first_shown_ ? seconds(*first_shown_) : 0.0) << '\n';
+            out << std::defaultfloat;
             live::write_state(out, live_, layout_.gauges);
         });
     }
@@ -206,6 +221,7 @@ private:
     std::unique_ptr<render::Canvas> window_canvas_;
     PanelScaler scaler_;
     ViewFit fit_;
+    std::optional<std::chrono::system_clock::time_point> first_shown_;
     bool night_ = false;
     bool quit_ = false;
     std::string hover_;

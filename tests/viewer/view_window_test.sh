@@ -10,6 +10,7 @@
 set -euo pipefail
 panelhost=$(realpath "$1")
 work=$2
+here=$(dirname "$(realpath "$0")")
 
 fail() {
     echo "view_window_test: $*" >&2
@@ -25,49 +26,12 @@ rm -rf "$work"
 mkdir -p "$work"
 cd "$work"
 
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-}
-trap cleanup EXIT
-
-# A display of our own: Xvfb picks a free number and writes it to fd 3.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>display 2>xvfb.log &
-pids+=($!)
-for _ in $(seq 100); do [ -s display ] && break; sleep 0.1; done
-[ -s display ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat display)"
-
-"$panelhost" view --dump-state state.txt >view.log 2>&1 &
-viewer=$!
-pids+=("$viewer")
-window=$(timeout 20 xdotool search --sync --name '^panelhost view' | head -n 1) || fail "no viewer window appeared"
-
-# ---- reading the state ----
-
-dump() { # writes state.txt afresh
-    rm -f state.txt
-    xdotool mousemove --window "$window" 5 5 key F12
-    for _ in $(seq 50); do [ -s state.txt ] && return; sleep 0.1; done
-    fail "no state written after F12"
-}
-
-field() { # LINE-PREFIX WORD-NUMBER: a word of the first state line starting with the prefix
-    awk -v prefix="$1" -v n="$2" 'index($0, prefix) == 1 { print $n; exit }' state.txt
-}
+source "$here/viewer_session.sh"
+start_display
+start_viewer
 
 text_of() { # GAUGE ELEMENT: the text of a string element
     sed -n "s/^element $1 $2 string .* text \"\(.*\)\"\$/\1/p" state.txt
-}
-
-# Window point of a point of GAUGE's background bitmap, through the gauge's
-# display size, its place on the panel and the panel's fit in the window.
-window_point() { # GAUGE BX BY
-    awk -v g="$1" -v bx="$2" -v by="$3" '
-        $1 == "fit" { s = $2; fx = $3; fy = $4 }
-        $1 == "gauge" && $2 == g { px = $4; py = $5; dw = $6; dh = $7; bw = $9; bh = $10 }
-        END { printf "%d %d\n", fx + (px + bx * dw / bw) * s, fy + (py + by * dh / bh) * s }' state.txt
 }
 
 # ---- reading the screen ----

@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# What the live panel costs: the real panelhost window on the bundled panel
+# under an Xvfb of its own, its processor time as the viewer reads it
+# (getrusage, in its state dump) against its wall clock, while nothing changes
+# and then while climbing on the autopilot with the autothrottle chasing a
+# higher speed (texts, tapes and levers move every frame); and the time from
+# starting panelhost view to its first frame shown. Not a test: run it by hand
+# or through the viewer_bench target, on a machine as quiet as can be had.
+#
+# usage: viewer_bench.sh PANELHOST [WORKDIR] [SECONDS] [STARTS]
+#   SECONDS  length of each of the two phases (default 20)
+#   STARTS   start-ups timed, the median printed (default 5)
+set -euo pipefail
+if [ "${1:-}" = "--help" ] || [ $# -lt 1 ]; then
+    sed -n '2,12p' "$0" | sed 's/^# \{0,1\}//'
+    [ $# -ge 1 ]
+    exit
+fi
+panelhost=$(realpath "$1")
+work=${2:-$(mktemp -d)}
+seconds=${3:-20}
+starts=${4:-5}
+here=$(dirname "$(realpath "$0")")
+
+fail() {
+    echo "viewer_bench: $*" >&2
+    [ -f "$work/view.log" ] && sed 's/^/  viewer: /' "$work/view.log" >&2
+    exit 1
+}
+
+for tool in Xvfb xdotool; do
+    command -v "$tool" >/dev/null || fail "$tool not found (bash scripts/setup.sh installs it)"
+done
+
+rm -rf "$work"
+mkdir -p "$work"
+cd "$work"
+source "$here/../tests/viewer/viewer_session.sh"
+start_display
+
+close_viewer() {
+    xdotool mousemove --window "$window" 5 5 key Escape
+    wait "$viewer" || fail "the viewer exited with status $?"
+}
+
+# Start-up: from just before panelhost starts to its first frame shown.
+startup_ms=()
+for _ in $(seq "$starts"); do
+    started=$(date +%s.%N)
+    start_viewer
+    for _ in $(seq 100); do
+        dump
+        awk -v t="$(field 'first_frame ' 2)" 'BEGIN { exit !(t > 0) }' && break
+        sleep 0.1
+    done
+    startup_ms+=("$(awk -v a="$started" -v b="$(field 'first_frame ' 2)" 'BEGIN { printf "%.1f", (b - a) * 1000 }')")
+    close_viewer
+done
+
+# A phase's share of one core, from two dumps: processor time over wall clock.
+mark() { dump; echo "$(field 'cpu ' 2) $(field 'clock ' 2)"; }
+share() { awk -v a="$1" -v b="$2" 'BEGIN { split(a, x, " "); split(b, y, " "); printf "%.3f", 100 * (y[1] - x[1]) / (y[2] - x[2]) }'; }
+away() { xdotool mousemove 0 0; } # the pointer off the window, so no hover changes the strip
+
+start_viewer
+xdotool windowmove --sync "$window" 200 200
+dump
+away
+sleep 2 # the first frames and every image made
+idle_from=$(mark)
+away
+sleep "$seconds"
+idle_to=$(mark)
+
+click() { # GAUGE BX BY [TIMES]: clicks at a point of a gauge's bitmap
+    local x y
+    read -r x y < <(window_point "$1" "$2" "$3")
+    xdotool mousemove --window "$window" "$x" "$y" click --repeat "${4:-1}" --delay 60 1
+}
+click KORVAP 151 65      # AP
+click KORVAP 420 52      # ALT SELECT: climb to the altitude setting, 10000 ft from 5000
+click KORVAP 174 32      # ATS
+click KORVAP 82 55       # IAS SELECT
+click KORVAP 99 87 40    # IAS knob, right half: 40 kt more to chase
+dump
+for var in 0x67 0x6C 0x7B 0x73; do
+    [ "$(field "var $var " 3)" = 1 ] || fail "variable $var is not 1 after the autopilot clicks"
+done
+away
+sleep 1
+climb_from=$(mark)
+lever_from=$(field 'var 0x80 ' 3)
+away
+sleep "$seconds"
+climb_to=$(mark)
+lever_to=$(field 'var 0x80 ' 3)
+[ "$lever_from" != "$lever_to" ] || fail "the autothrottle did not move the engine 1 lever while climbing"
+close_viewer
+
+median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+echo "viewer_bench: panelhost view on the bundled panel under Xvfb, ${seconds} s a phase"
+echo "  idle (nothing changes):          $(share "$idle_from" "$idle_to") % of one core"
+echo "  climbing on the autopilot:       $(share "$climb_from" "$climb_to") % of one core (engine 1 lever $lever_from -> $lever_to)"
+echo "  start to first frame shown:      $(median "${startup_ms[@]}") ms (median of $starts: ${startup_ms[*]})"

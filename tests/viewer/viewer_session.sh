@@ -1,0 +1,52 @@
+# The real panelhost window under an Xvfb of its own, driven with xdotool and
+# read through its state dump (F12 writes --dump-state). Sourced by the window
+# test and the viewer benchmark, which set $work (an empty folder to work in)
+# and define fail() first.
+#
+#   start_display            Xvfb on a free display number, DISPLAY set
+#   start_viewer ARGS...     panelhost view --dump-state state.txt ARGS, $viewer its pid, $window its window
+#   dump                     state.txt written afresh
+#   field PREFIX N           word N of the first state line starting with PREFIX
+#   window_point GAUGE BX BY the window point of a point of GAUGE's bitmap
+
+session_pids=()
+session_cleanup() {
+    for pid in "${session_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+}
+trap session_cleanup EXIT
+
+start_display() {
+    # Xvfb picks a free number and writes it to fd 3.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>display 2>xvfb.log &
+    session_pids+=($!)
+    for _ in $(seq 100); do [ -s display ] && break; sleep 0.1; done
+    [ -s display ] || fail "Xvfb did not start"
+    export DISPLAY=":$(cat display)"
+}
+
+start_viewer() {
+    "$panelhost" view --dump-state state.txt "$@" >view.log 2>&1 &
+    viewer=$!
+    session_pids+=("$viewer")
+    window=$(timeout 20 xdotool search --sync --name '^panelhost view' | head -n 1) || fail "no viewer window appeared"
+}
+
+dump() {
+    rm -f state.txt
+    xdotool mousemove --window "$window" 5 5 key F12
+    for _ in $(seq 50); do [ -s state.txt ] && return; sleep 0.1; done
+    fail "no state written after F12"
+}
+
+field() {
+    awk -v prefix="$1" -v n="$2" 'index($0, prefix) == 1 { print $n; exit }' state.txt
+}
+
+# Through the gauge's display size, its place on the panel and the panel's fit in the window.
+window_point() {
+    awk -v g="$1" -v bx="$2" -v by="$3" '
+        $1 == "fit" { s = $2; fx = $3; fy = $4 }
+        $1 == "gauge" && $2 == g { px = $4; py = $5; dw = $6; dh = $7; bw = $9; bh = $10 }
+        END { printf "%d %d\n", fx + (px + bx * dw / bw) * s, fy + (py + by * dh / bh) * s }' state.txt
+}
