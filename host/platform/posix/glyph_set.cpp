@@ -1,5 +1,6 @@
 #include "platform/posix/glyph_set.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -50,10 +51,23 @@ GlyphSet::Glyph rasterise(cairo_scaled_font_t* font, unsigned char c) {
         const unsigned char* data = cairo_image_surface_get_data(mask);
         int stride = cairo_image_surface_get_stride(mask);
         if (cairo_surface_status(mask) == CAIRO_STATUS_SUCCESS && data != nullptr) {
+            // Kept only from the first to the last row and column with ink,
+            // so that laying out and drawing a text touch no empty border.
+            int32_t x0 = glyph.width, y0 = glyph.height, x1 = 0, y1 = 0;
+            for (int32_t y = 0; y < glyph.height; ++y)
+                for (int32_t x = 0; x < glyph.width; ++x)
+                    if (data[y * stride + x] != 0) {
+                        x0 = std::min(x0, x), y0 = std::min(y0, y);
+                        x1 = std::max(x1, x + 1), y1 = std::max(y1, y + 1);
+                    }
+            glyph.left += x0;
+            glyph.top += y0;
+            glyph.width = std::max(x1 - x0, 0);
+            glyph.height = std::max(y1 - y0, 0);
             glyph.coverage.resize(static_cast<size_t>(glyph.width) * glyph.height);
             for (int32_t y = 0; y < glyph.height; ++y)
                 for (int32_t x = 0; x < glyph.width; ++x)
-                    glyph.coverage[static_cast<size_t>(y) * glyph.width + x] = data[y * stride + x];
+                    glyph.coverage[static_cast<size_t>(y) * glyph.width + x] = data[(y0 + y) * stride + x0 + x];
         } else {
             glyph.width = glyph.height = 0;
         }
