@@ -12,6 +12,7 @@
 #include "core/host_error.h"
 #include "core/panel.h"
 #include "core/scenario.h"
+#include "live/layout_painter.h"
 #include "live/panel_layout.h"
 #include "platform/text.h"
 #include "render/canvas.h"
@@ -47,14 +48,21 @@ options:
                      showing what it showed before the failure (docs/rendering.md)
   --modules DIR      panel: the gauges folder (default: Gauges or
                      dist beside panelhost)
-  --window N         panel: draw [WindowN] instead of [Window00]
+  --window N         panel: draw [WindowNN] instead of [Window00]
+  --strict           panel: a gauge whose module is not in the gauges folder
+                     is an error (exit status 1), not only a warning
 
 Texts use the host's font files beside panelhost (natively fonts.conf, the
 face rules; on Windows the segment display font).
-A gauge of the panel whose module cannot be found or loaded is left out, with
-one warning naming its line; the others are drawn.
+A gauge of the panel whose module is not in the gauges folder (another
+maker's gauge) is drawn as an outline of its box, named in small text, with
+one warning naming its line. A module there that cannot be loaded is drawn
+the same way, with its reason. A background that cannot be used is one
+warning; the window's background colour shows instead.
 exit status: 0 written, 1 a module, panel file or the picture failed, or a
-gauge was left out (the picture is written without it), 2 bad arguments.
+module in the gauges folder could not be loaded (the picture is written
+without it), or with --strict a module was not in the gauges folder,
+2 bad arguments.
 )";
 
 struct Options {
@@ -67,6 +75,7 @@ struct Options {
     std::vector<int32_t> failures;
     std::string modules = default_gauges_folder();
     int32_t window = 0;
+    bool strict = false;
 };
 
 bool is_panel_file(std::string path) {
@@ -119,6 +128,8 @@ int parse_options(int argc, char** argv, Options& options) {
             options.modules = v;
         } else if (arg == "--window") {
             if (!integer(0, options.window)) return usage_error("render", "--window needs a window number");
+        } else if (arg == "--strict") {
+            options.strict = true;
         } else if (arg.size() > 1 && arg[0] == '-') {
             return usage_error("render", "unknown option " + arg);
         } else if (!options.input.empty()) {
@@ -139,7 +150,7 @@ int parse_options(int argc, char** argv, Options& options) {
 struct Picture {
     std::unique_ptr<render::PanelPainter> painter;
     Size size;
-    bool gauges_left_out = false; // a panel gauge that could not be loaded
+    bool gauges_left_out = false; // a panel gauge that makes the exit status 1
 };
 
 // Elements a gauge leaves out of its picture, one line each.
@@ -159,11 +170,9 @@ Picture place_panel(const Options& options, Panel& panel, platform::TextEngine& 
     live::PanelLayout layout = live::load_panel_layout(panel, options.input, options.modules, options.window);
     for (const std::string& warning : layout.warnings) std::fprintf(stderr, "%s\n", warning.c_str());
     Picture picture{std::make_unique<render::PanelPainter>(fonts, layout.background), layout.size,
-                    !layout.warnings.empty()};
-    for (const live::PlacedGauge& g : layout.gauges) {
-        print_warnings(*g.gauge);
-        picture.painter->add(*g.gauge, g.x, g.y);
-    }
+                    layout.gauges_failed || (options.strict && layout.modules_missing)};
+    for (const live::PlacedGauge& g : layout.gauges) print_warnings(*g.gauge);
+    live::add_layout(*picture.painter, layout);
     return picture;
 }
 

@@ -1,46 +1,77 @@
 #include "live/panel_layout.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "core/host_error.h"
 #include "panel/gauges_folder.h"
-#include "panel/panel_file.h"
+#include "panel/panel_background.h"
 
 namespace live {
+namespace {
+
+// The gauge a placement names, loaded; null when its module is not in the
+// gauges folder or cannot be loaded, with the warning and flag set.
+panel::Gauge* load_gauge(panel::Panel& panel, const panel_file::PanelFile& file, const std::string& gauges_dir,
+                         const panel_file::GaugePlacement& g, PanelLayout& layout) {
+    std::string where = file.path + ":" + std::to_string(g.line) + ": ";
+    try {
+        std::optional<std::string> module = panel_file::locate_module(gauges_dir, file, g); // names the line itself
+        if (!module) {
+            layout.warnings.push_back(where + "module \"" + g.module + "\" is not in the gauges folder " +
+                                      gauges_dir + "; " + g.name() + " is drawn as an outline");
+            layout.modules_missing = true;
+            return nullptr;
+        }
+        try {
+            return &panel.load(*module, {g.width, g.height}, g.gauge);
+        } catch (const panel::HostError& e) {
+            throw panel::HostError(where + e.what());
+        }
+    } catch (const panel::HostError& e) {
+        layout.warnings.push_back(e.what());
+        layout.gauges_failed = true;
+        return nullptr;
+    }
+}
+
+} // namespace
+
+PanelLayout load_panel_layout(panel::Panel& panel, const panel_file::PanelFile& file, const std::string& gauges_dir,
+                              int window_number) {
+    const panel_file::Window* window = file.window(window_number);
+    if (window == nullptr) {
+        panel_file::Window named;
+        named.number = window_number;
+        throw panel::HostError(file.path + ": no " + named.section() + " panel window");
+    }
+    PanelLayout layout{.path = file.path, .window = window->number, .title = window->title};
+    layout.background = window->background;
+    panel_file::WindowBackground background = panel_file::load_background(file, *window);
+    if (background.warning) layout.warnings.push_back(*background.warning);
+    layout.background_image = std::move(background.image);
+    panel::Size design = panel_file::design_size(file, *window, layout.background_image ? &*layout.background_image
+                                                                                         : nullptr);
+    panel::Size box;
+    for (const panel_file::GaugePlacement& g : window->gauges) {
+        panel::Size size;
+        if (panel::Gauge* gauge = load_gauge(panel, file, gauges_dir, g, layout)) {
+            layout.gauges.push_back({gauge, g.x, g.y});
+            size = gauge->display_size();
+        } else {
+            size = {g.width, g.height > 0 ? g.height : g.width};
+            layout.absent.push_back({g.x, g.y, size.width, size.height, g.name()});
+        }
+        box = {std::max(box.width, g.x + size.width), std::max(box.height, g.y + size.height)};
+    }
+    layout.size = {design.width > 0 ? design.width : box.width, design.height > 0 ? design.height : box.height};
+    if (layout.size.width <= 0 || layout.size.height <= 0)
+        throw panel::HostError(file.path + ": " + window->section() + " has no size_mm and no gauge to size it by");
+    return layout;
+}
 
 PanelLayout load_panel_layout(panel::Panel& panel, const std::string& panel_path, const std::string& gauges_dir,
-                              int window_number) {
-    panel_file::PanelFile file = panel_file::read_panel_file(panel_path);
-    char section[32];
-    std::snprintf(section, sizeof section, "[Window%02d]", window_number);
-    auto window = std::find_if(file.windows.begin(), file.windows.end(),
-                               [&](const panel_file::Window& w) { return w.number == window_number; });
-    if (window == file.windows.end()) throw panel::HostError(panel_path + ": no " + section + " section");
-
-    PanelLayout layout{.path = panel_path, .gauges = {}, .size = window->size, .background = window->background};
-    for (const panel_file::GaugePlacement& g : window->gauges) {
-        panel::Gauge* gauge = nullptr;
-        try {
-            std::string module = panel_file::find_module(gauges_dir, file, g); // names the line itself
-            try {
-                gauge = &panel.load(module, {g.width, g.height}, g.gauge);
-            } catch (const panel::HostError& e) {
-                throw panel::HostError(panel_path + ":" + std::to_string(g.line) + ": " + e.what());
-            }
-        } catch (const panel::HostError& e) {
-            layout.warnings.push_back(e.what());
-            continue;
-        }
-        layout.gauges.push_back({gauge, g.x, g.y});
-        if (window->size.width == 0) {
-            layout.size.width = std::max(layout.size.width, g.x + gauge->display_size().width);
-            layout.size.height = std::max(layout.size.height, g.y + gauge->display_size().height);
-        }
-    }
-    if (layout.size.width <= 0 || layout.size.height <= 0)
-        throw panel::HostError(panel_path + ": " + section + " has no size_mm and no gauge to size it by");
-    return layout;
+                              int window) {
+    return load_panel_layout(panel, panel_file::read_panel_file(panel_path), gauges_dir, window);
 }
 
 } // namespace live

@@ -1,28 +1,47 @@
 // One window of a panel file loaded into a Panel: each gauge bound from the
-// gauges folder, installed, initialized and placed, and the size of the
-// picture they make together.
+// gauges folder, installed, initialized and placed, the window's background,
+// and the size of the picture they make together.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/bitmap.h"
 #include "core/panel.h"
 #include "live/panel_pointer.h"
+#include "panel/panel_file.h"
 
 namespace live {
 
+// A gauge line the host could not place: its box on the window, drawn as a
+// labelled outline.
+struct AbsentGauge {
+    int32_t x = 0, y = 0, width = 0, height = 0; // without a height in the file, a square
+    std::string name;                             // module!gauge
+};
+
 struct PanelLayout {
     std::string path;                 // the panel file
+    int window = 0;                   // NN of [WindowNN]
+    std::string title;                // from [Window Titles]; empty without it
     std::vector<PlacedGauge> gauges;  // in draw order
-    panel::Size size;                 // size_mm, else the box from (0, 0) that holds every gauge
+    std::vector<AbsentGauge> absent;  // in file order
+    panel::Size size;                 // the design size, else the box from (0, 0) that holds every gauge
     uint32_t background = 0;          // 0x00RRGGBB
-    std::vector<std::string> warnings; // "PANEL:LINE: reason", one per gauge left out
+    std::optional<panel::Bitmap> background_image; // file=, stretched over `size`
+    std::vector<std::string> warnings; // "PANEL:LINE: reason", one per gauge left out or background refused
+    bool modules_missing = false;     // a gauge's module is not in the gauges folder (another maker's)
+    bool gauges_failed = false;       // a module there could not be loaded, or lacks the gauge
 };
 
 // A gauge whose module cannot be found or loaded is left out, with a warning
-// naming its line; the others load. Throws panel::HostError("PANEL:LINE:
-// reason") for a bad line, "PANEL: reason" when the window is missing or
-// nothing sizes it.
+// naming its line, and its box kept as an absent gauge; the others load.
+// Throws panel::HostError("PANEL:LINE: reason") for a bad line, "PANEL:
+// reason" when the window is missing or nothing sizes it.
+PanelLayout load_panel_layout(panel::Panel& panel, const panel_file::PanelFile& file, const std::string& gauges_dir,
+                              int window = 0);
+// The same, reading the panel file first.
 PanelLayout load_panel_layout(panel::Panel& panel, const std::string& panel_path, const std::string& gauges_dir,
                               int window = 0);
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstring>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -75,7 +75,8 @@ GaugePlacement gauge_line(const std::string& key, const std::string& value) {
 
 panel::Size size_line(const std::string& key, const std::string& value) {
     std::vector<std::string> fields = split_fields(value);
-    if (fields.size() != 2) throw Fault{0, key + ": expected WIDTH,HEIGHT, got \"" + value + "\""};
+    if (fields.size() == 1) return {number_in(fields[0], 1, kMaxSide, key + " width"), 0};
+    if (fields.size() != 2) throw Fault{0, key + ": expected WIDTH[,HEIGHT], got \"" + value + "\""};
     return {number_in(fields[0], 1, kMaxSide, key + " width"), number_in(fields[1], 1, kMaxSide, key + " height")};
 }
 
@@ -87,38 +88,97 @@ uint32_t colour_line(const std::string& key, const std::string& value) {
     return rgb;
 }
 
+std::array<double, 2> pair_line(const std::string& key, const std::string& value) {
+    std::vector<std::string> fields = split_fields(value);
+    std::array<double, 2> pair{};
+    if (fields.size() != 2 || !panel::parse_float(fields[0], pair[0]) || !panel::parse_float(fields[1], pair[1]) ||
+        !std::isfinite(pair[0]) || !std::isfinite(pair[1]))
+        throw Fault{0, key + ": expected two numbers, got \"" + value + "\""};
+    return pair;
+}
+
+std::string text_line(const std::string& key, const std::string& value) {
+    if (value.empty()) throw Fault{0, key + " is empty"};
+    return value;
+}
+
+// One [WindowNN] key into its window; false for a key read past.
+bool window_key(Window& w, const std::string& key, const ConfigLine& line) {
+    const std::string& name = line.name;
+    const std::string& value = line.value;
+    if (std::optional<int> gauge = numbered(key, "gauge")) {
+        GaugePlacement g = gauge_line(name, value);
+        g.number = *gauge;
+        g.line = line.number;
+        w.gauges.push_back(std::move(g));
+    } else if (key == "size_mm") {
+        w.size = size_line(name, value);
+    } else if (key == "background_color") {
+        w.background = colour_line(name, value);
+    } else if (key == "file") {
+        w.background_file = text_line(name, value);
+        w.background_line = line.number;
+    } else if (key == "position") {
+        w.position = number_in(value, 0, 8, name);
+    } else if (key == "visible") {
+        w.visible = number_in(value, 0, 1, name) == 1;
+    } else if (key == "ident") {
+        w.ident = text_line(name, value);
+    } else if (key == "window_size") {
+        w.window_size = pair_line(name, value);
+    } else if (key == "window_pos") {
+        w.window_pos = pair_line(name, value);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 struct Collector {
     std::map<int, Window> windows;
-    std::map<std::pair<int, std::string>, int> seen; // (window, key) -> line
+    std::optional<std::map<int, std::string>> titles; // once [Window Titles] is read
+    std::map<std::pair<int, std::string>, int> seen;  // (window, key) -> line
 
     void take(const std::string& section, const ConfigLine& line) {
+        if (lower(section) == "window titles") {
+            if (!titles) titles.emplace();
+            if (std::optional<int> window = numbered(line.name, "window")) (*titles)[*window] = line.value;
+            return;
+        }
         std::optional<int> window = numbered(section, "window");
         if (!window) return;
-        const std::string& name = line.name;
-        const std::string& value = line.value;
-        std::string key = lower(name);
+        std::string key = lower(line.name);
         std::optional<int> gauge = numbered(key, "gauge");
         std::string identity = gauge ? "gauge" + std::to_string(*gauge) : key;
-        if (!gauge && key != "size_mm" && key != "background_color") return;
-        auto [first, fresh] = seen.emplace(std::pair{*window, identity}, line.number);
-        if (!fresh) throw Fault{0, name + " given twice in [" + section + "] (first on line " +
-                                       std::to_string(first->second) + ")"};
         Window& w = windows[*window];
         w.number = *window;
-        if (gauge) {
-            GaugePlacement g = gauge_line(name, value);
-            g.number = *gauge;
-            g.line = line.number;
-            w.gauges.push_back(std::move(g));
-        } else if (key == "size_mm") {
-            w.size = size_line(name, value);
-        } else {
-            w.background = colour_line(name, value);
-        }
+        if (!window_key(w, key, line)) return;
+        auto [first, fresh] = seen.emplace(std::pair{*window, identity}, line.number);
+        if (!fresh) throw Fault{0, line.name + " given twice in [" + section + "] (first on line " +
+                                       std::to_string(first->second) + ")"};
     }
 };
 
 } // namespace
+
+std::string Window::section() const {
+    std::string digits = std::to_string(number);
+    return "[Window" + std::string(digits.size() < 2 ? 2 - digits.size() : 0, '0') + digits + "]";
+}
+
+const Window* PanelFile::window(int number) const {
+    for (const Window& w : windows)
+        if (w.number == number) return &w;
+    return nullptr;
+}
+
+std::vector<const Window*> PanelFile::visible_windows() const {
+    std::vector<const Window*> shown;
+    for (const Window& w : windows)
+        if (w.visible.value_or(false)) shown.push_back(&w);
+    if (shown.empty() && !windows.empty()) shown.push_back(window(0) ? window(0) : &windows.front());
+    return shown;
+}
 
 PanelFile parse_panel_file(const std::string& path, const std::string& text) {
     Collector collector;
@@ -141,6 +201,11 @@ PanelFile parse_panel_file(const std::string& path, const std::string& text) {
 
     PanelFile file{path, {}};
     for (auto& [number, window] : collector.windows) {
+        if (collector.titles) {
+            auto title = collector.titles->find(number);
+            if (title == collector.titles->end()) continue; // a section no title names is no panel window
+            window.title = title->second;
+        }
         std::sort(window.gauges.begin(), window.gauges.end(),
                   [](const GaugePlacement& a, const GaugePlacement& b) { return a.number < b.number; });
         file.windows.push_back(std::move(window));

@@ -1,21 +1,31 @@
-// A panel file in the simulator's panel.cfg format, the part the host uses:
+// A panel file in the simulator's panel.cfg format, as aircraft ship it:
+//
+//   [Window Titles]                  the panel windows and their titles
+//   Window00=Main Panel
+//   Window01=Throttles
 //
 //   [Window00]                       one section per panel window, 00, 01, ...
-//   size_mm=1024,768                 the window's size in panel pixels (the
-//                                    simulator's key name); without it, the box
-//                                    that holds every gauge
-//   background_color=0,0,0           R,G,B shown where no gauge draws; black without it
+//   file=panel.bmp                   the window's background, a bitmap in the panel folder
+//   size_mm=1024,768                 the design size gauges are placed in (the
+//                                    simulator's key name); with one number the
+//                                    height follows the background's proportions
+//   position=0  visible=1  ident=MAIN_PANEL  window_size=1,0.5  window_pos=0,0.5
+//                                    kept for whoever shows the windows
+//   background_color=0,0,0           R,G,B shown where nothing draws; black without it
 //   gauge00=KORVAP!KORVAP, 0, 0, 370         module!gauge, x, y, width[, height]
 //
-// Comment lines start with ;, # or //, and " ;" starts a comment after a value.
-// Gauges are drawn in the order of their numbers. A module is named by its file
-// name in the gauges folder, with or without its .gau or .dll ending, never by
-// a path: names holding a separator, a drive colon or ".." are refused. Keys
-// and section names compare without regard to case; other sections and keys
-// (window titles, views, position, visible, ...) are read past.
+// With [Window Titles], the windows are the [WindowNN] sections it names;
+// without it, every [WindowNN] section. The lines themselves are read as
+// config_lines.h says. Gauges are drawn in the order of their numbers. A
+// module is named by its file name in the gauges folder, with or without its
+// .gau or .dll ending, never by a path: names holding a separator, a drive
+// colon or ".." are refused. Keys and section names compare without regard
+// to case; other sections and keys are read past.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,18 +44,33 @@ struct GaugePlacement {
     int32_t x = 0, y = 0;
     int32_t width = 0;
     int32_t height = 0; // 0: keep the background's proportions
+    std::string name() const { return module + "!" + gauge; }
 };
 
 struct Window {
     int number = 0;
-    panel::Size size;             // 0 x 0 when the file gives none
+    std::string title;            // its [Window Titles] name; empty without that section
+    panel::Size size;             // size_mm; 0 x 0 when not given, height 0 when only the width is
     uint32_t background = 0;      // 0x00RRGGBB
+    std::string background_file;  // file=, as written; empty when not given
+    int background_line = 0;
+    std::optional<int32_t> position;   // the screen corner or edge it sits at, 0 .. 8
+    std::optional<bool> visible;
+    std::string ident;
+    std::optional<std::array<double, 2>> window_size; // fractions of the screen
+    std::optional<std::array<double, 2>> window_pos;
     std::vector<GaugePlacement> gauges; // by number
+
+    std::string section() const; // "[Window00]"
 };
 
 struct PanelFile {
     std::string path;
     std::vector<Window> windows; // by number
+
+    const Window* window(int number) const;
+    // The windows shown at the start: those with visible=1, or window 00 when none says so.
+    std::vector<const Window*> visible_windows() const;
 };
 
 // Throws panel::HostError("PATH:LINE: what is wrong"), or "PATH: reason" when

@@ -7,7 +7,7 @@ void PanelPainter::add(const panel::Gauge& gauge, int32_t x, int32_t y) {
     last_.reset(); // the new gauge is painted with everything else
 }
 
-// The background and the gauges' static images in this lighting, made again
+// The backdrop and the gauges' static images in this lighting, made again
 // where a gauge's have changed.
 const StaticLayer& PanelPainter::static_layer(panel::Size size, Lighting lighting) {
     stamps_.clear();
@@ -16,7 +16,7 @@ const StaticLayer& PanelPainter::static_layer(panel::Size size, Lighting lightin
     if (layer.holds(size, stamps_)) return layer;
     layer.remake(size, stamps_);
     PixelTarget whole = layer.target(0, 0, size);
-    whole.fill(whole.clip(), colour_filter(lighting, false).apply(background_));
+    backdrop_.paint(whole, lighting, fonts_);
     for (const Place& place : places_) {
         PixelTarget target = layer.target(place.x, place.y, place.painter->gauge().display_size());
         place.painter->draw(target, 0, place.painter->static_elements());

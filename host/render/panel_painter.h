@@ -1,6 +1,6 @@
 // Paints several gauges on one canvas, each at its place: the panel's
-// background colour first, then the gauges in the order added, so a later
-// gauge covers an earlier one where they overlap.
+// backdrop first (colour, bitmap, outlines), then the gauges in the order
+// added, so a later gauge covers an earlier one where they overlap.
 //
 // On a canvas that still holds its last paint, in the same lighting, only
 // what changed is painted again: each box where an element's picture, place,
@@ -9,7 +9,7 @@
 // ends as a whole paint would leave it. Any other paint (another canvas, one
 // drawn on since, a change of lighting) paints the whole canvas.
 //
-// The background and every gauge's leading static images are kept painted
+// The backdrop and every gauge's leading static images are kept painted
 // apart, by lighting (render/static_layer.h): a box, and a whole paint,
 // starts from a copy of them and paints only the elements after them.
 #pragma once
@@ -26,13 +26,21 @@
 #include "platform/text.h"
 #include "render/gauge_painter.h"
 #include "render/lighting.h"
+#include "render/panel_backdrop.h"
 #include "render/static_layer.h"
 
 namespace render {
 
 class PanelPainter {
 public:
-    PanelPainter(platform::TextEngine& fonts, Rgb background) : fonts_(fonts), background_(background) {}
+    PanelPainter(platform::TextEngine& fonts, Rgb background) : fonts_(fonts), backdrop_(background) {}
+
+    // What lies under the gauges: the colour, a background bitmap, outlines.
+    PanelBackdrop& backdrop() {
+        last_.reset();
+        static_layers_ = {};
+        return backdrop_;
+    }
 
     // The gauge's top-left corner at (x, y) of the panel; it is drawn at its display size.
     void add(const panel::Gauge& gauge, int32_t x, int32_t y);
@@ -55,7 +63,7 @@ private:
     };
 
     platform::TextEngine& fonts_;
-    Rgb background_;
+    PanelBackdrop backdrop_;
     std::vector<Place> places_;
     Damage damage_; // in panel pixels
     std::optional<LastPaint> last_;

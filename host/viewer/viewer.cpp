@@ -11,6 +11,7 @@
 #include "core/host_error.h"
 #include "live/help_texts.h"
 #include "live/live_panel.h"
+#include "live/layout_painter.h"
 #include "live/panel_layout.h"
 #include "live/panel_pointer.h"
 #include "live/replace_file.h"
@@ -48,7 +49,7 @@ public:
                                        {static_cast<int32_t>(layout_.size.width * options.scale),
                                         static_cast<int32_t>(layout_.size.height * options.scale) + kStatusHeight})) {
         for (const std::string& warning : layout_.warnings) errors << warning << '\n';
-        for (const live::PlacedGauge& g : layout_.gauges) painter_.add(*g.gauge, g.x, g.y);
+        live::add_layout(painter_, layout_);
     }
 
     void run() {

@@ -2,7 +2,9 @@
 // one-line error naming file and line for every kind of bad line.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include "core/host_error.h"
 #include "panel/panel_file.h"
@@ -57,6 +59,76 @@ GAUGE00=quadrant!TWIN_THROTTLES, 0, 0, 65
     EXPECT_EQ(throttles.gauges[0].gauge, "TWIN_THROTTLES");
 }
 
+// An aircraft's panel file: windows named by [Window Titles] (a section it
+// does not name is no panel window), each with its background, design size
+// and screen keys; CRLF, comments of every form, keys in any case.
+TEST(PanelFile, ReadsTheWindowsTheTitlesName) {
+    std::string text = R"(// Twin-jet panel
+[WINDOW TITLES]
+window00=Main Panel   ; the pilot's view
+Window01=Overhead
+Window02=Throttles
+
+[Window00]
+FILE=Panel.bmp
+size_mm=640
+position=7
+visible=1
+ident=MAIN_PANEL
+window_size=1.0, 0.45
+window_pos=0.0,0.55
+type=special ; not ours
+gauge00=KORVAP!KORVAP, 0, 0, 370 // the guidance panel
+
+[Window01]
+size_mm=400,300
+VISIBLE=0
+gauge00=other!THING, 10, 10, 50, 60
+
+[Window02]
+gauge00=quadrant!TWIN_THROTTLES, 0, 0, 65
+
+[Window03]
+gauge00=lumo!KORV_LUMO_MIRDOLA, 0, 0, 81
+[Views]
+VIEW_FORWARD_WINDOWS=MAIN_PANEL
+)";
+    std::string crlf;
+    for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    panel_file::PanelFile file = parse_panel_file("panel.cfg", crlf);
+    ASSERT_EQ(file.windows.size(), 3u);
+
+    const panel_file::Window& main = file.windows[0];
+    EXPECT_EQ(main.title, "Main Panel");
+    EXPECT_EQ(main.background_file, "Panel.bmp");
+    EXPECT_EQ(main.background_line, 8);
+    EXPECT_EQ(main.size, (panel::Size{640, 0}));
+    EXPECT_EQ(main.position, 7);
+    EXPECT_EQ(main.visible, true);
+    EXPECT_EQ(main.ident, "MAIN_PANEL");
+    EXPECT_EQ(main.window_size, (std::array{1.0, 0.45}));
+    EXPECT_EQ(main.window_pos, (std::array{0.0, 0.55}));
+    ASSERT_EQ(main.gauges.size(), 1u);
+    EXPECT_EQ(main.gauges[0].width, 370);
+
+    const panel_file::Window& overhead = file.windows[1];
+    EXPECT_EQ(overhead.title, "Overhead");
+    EXPECT_EQ(overhead.visible, false);
+    EXPECT_EQ(overhead.position, std::nullopt);
+    EXPECT_EQ(overhead.gauges[0].name(), "other!THING");
+    EXPECT_EQ(file.windows[2].title, "Throttles");
+    EXPECT_EQ(file.window(3), nullptr);
+
+    EXPECT_EQ(file.visible_windows(), (std::vector<const panel_file::Window*>{&main}));
+}
+
+TEST(PanelFile, WindowZeroIsShownWhenNoWindowSaysVisible) {
+    panel_file::PanelFile file = parse_panel_file(
+        "panel.cfg", "[Window01]\nsize_mm=10,10\n[Window00]\nsize_mm=20,20\n[Window02]\nvisible=0\nsize_mm=5,5\n");
+    EXPECT_EQ(file.window(0)->title, "");
+    EXPECT_EQ(file.visible_windows(), (std::vector<const panel_file::Window*>{file.window(0)}));
+}
+
 TEST(PanelFile, BadLinesAreNamedByFileAndLine) {
     struct Case {
         std::string line;
@@ -72,7 +144,13 @@ TEST(PanelFile, BadLinesAreNamedByFileAndLine) {
         {"gauge00=KORVAP!KORVAP, 0, 0, 0", "gauge00 width 0 is not between 1 and 16384"},
         {"gauge00=KORVAP!KORVAP, 0, 0, 100, -5", "gauge00 height -5 is not between 1 and 16384"},
         {"gauge00=KORVAP!KORVAP, 99999, 0, 100", "gauge00 x 99999 is not between -16384 and 16384"},
-        {"size_mm=640", "size_mm: expected WIDTH,HEIGHT, got \"640\""},
+        {"size_mm=640,480,1", "size_mm: expected WIDTH[,HEIGHT], got \"640,480,1\""},
+        {"size_mm=wide", "size_mm width \"wide\" is not a number"},
+        {"position=9", "position 9 is not between 0 and 8"},
+        {"visible=yes", "visible \"yes\" is not a number"},
+        {"window_size=0.5", "window_size: expected two numbers, got \"0.5\""},
+        {"window_pos=0,inf", "window_pos: expected two numbers, got \"0,inf\""},
+        {"file=", "file is empty"},
         {"size_mm=640,0", "size_mm height 0 is not between 1 and 16384"},
         {"background_color=0,0,256", "background_color 256 is not between 0 and 255"},
         {"background_color=grey", "background_color: expected R,G,B, got \"grey\""},

@@ -1,0 +1,104 @@
+#include "panel/panel_background.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+#include <vector>
+
+#include "core/host_error.h"
+#include "panel/gauges_folder.h"
+
+namespace panel_file {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A BMP of the largest size the decoder takes, 24 bits a pixel, with room for
+// its headers and palette: no background file needs to be read past this.
+constexpr uintmax_t kMaxBackgroundBytes = uintmax_t{panel::kMaxBitmapSide} * panel::kMaxBitmapSide * 3 + 65536;
+
+std::vector<std::string> parts_of(const std::string& name) {
+    std::vector<std::string> parts;
+    std::string part;
+    for (char c : name + "/") {
+        if (c != '/' && c != '\\') {
+            part += c;
+        } else if (!part.empty()) {
+            parts.push_back(std::move(part));
+            part.clear();
+        }
+    }
+    return parts;
+}
+
+// The file NAME names inside FOLDER; throws HostError("reason") when there is none.
+std::string find_background(const std::string& folder, const std::string& name) {
+    std::vector<std::string> parts = parts_of(name);
+    fs::path dir(folder);
+    for (size_t i = 0; i + 1 < parts.size(); ++i) dir /= parts[i];
+    std::optional<std::string> found = find_in_folder(dir.string(), {parts.back()});
+    if (!found) throw panel::HostError("is not in the panel folder " + folder);
+    return *found;
+}
+
+panel::Bitmap read_bitmap(const std::string& path) {
+    std::error_code error;
+    uintmax_t size = fs::file_size(path, error);
+    if (error) throw panel::HostError("cannot be read: " + error.message());
+    if (size > kMaxBackgroundBytes)
+        throw panel::HostError("is " + std::to_string(size) + " bytes, more than a bitmap of " +
+                               std::to_string(panel::kMaxBitmapSide) + " pixels a side holds");
+    std::ifstream in(path, std::ios::binary);
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.eof() && in.fail()) throw panel::HostError("cannot be read");
+    return panel::decode_bitmap(bytes.data(), bytes.size(), true);
+}
+
+} // namespace
+
+bool is_panel_folder_name(const std::string& name) {
+    if (name.empty() || name.front() == '/' || name.front() == '\\') return false;
+    for (unsigned char c : name)
+        if (c == ':' || c < 0x20 || c == 0x7F) return false;
+    std::vector<std::string> parts = parts_of(name);
+    if (parts.empty()) return false;
+    for (const std::string& part : parts)
+        if (part == "..") return false;
+    return true;
+}
+
+WindowBackground load_background(const PanelFile& file, const Window& window) {
+    WindowBackground background;
+    if (window.background_file.empty()) return background;
+    std::string where = file.path + ":" + std::to_string(window.background_line) + ": background \"" +
+                        window.background_file + "\" ";
+    if (!is_panel_folder_name(window.background_file)) {
+        background.warning = where + "is a path out of the panel folder; name a file in it";
+        return background;
+    }
+    std::string folder = fs::path(file.path).parent_path().string();
+    if (folder.empty()) folder = ".";
+    try {
+        background.image = read_bitmap(find_background(folder, window.background_file));
+    } catch (const panel::HostError& e) {
+        background.warning = where + e.what();
+    }
+    return background;
+}
+
+panel::Size design_size(const PanelFile& file, const Window& window, const panel::Bitmap* background) {
+    panel::Size size = window.size;
+    if (size.width == 0 || size.height > 0 || background == nullptr) return size;
+    int64_t height = int64_t{size.width} * background->height / background->width;
+    if (height > kMaxSide)
+        throw panel::HostError(file.path + ": " + window.section() + " size_mm " + std::to_string(size.width) +
+                               " and its background of " + std::to_string(background->width) + " x " +
+                               std::to_string(background->height) + " make a height of " + std::to_string(height) +
+                               ", more than " + std::to_string(kMaxSide));
+    size.height = std::max(1, static_cast<int32_t>(height));
+    return size;
+}
+
+} // namespace panel_file

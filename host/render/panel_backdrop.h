@@ -1,0 +1,49 @@
+// What a panel window shows under its gauges: its background colour, its
+// background bitmap stretched over the whole window, and an outline for each
+// gauge the host could not place, its box framed and named in small text.
+//
+// Pure black in the bitmap is the transparency key, as in gauge art: the
+// background colour shows there. At night the bitmap and the outlines are
+// dimmed like the colour.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/bitmap.h"
+#include "platform/text.h"
+#include "render/lighting.h"
+#include "render/pixel_target.h"
+#include "render/text_box.h"
+
+namespace render {
+
+class PanelBackdrop {
+public:
+    explicit PanelBackdrop(Rgb colour) : colour_(colour) {}
+
+    void set_image(panel::Bitmap image) { image_ = std::move(image); }
+    // A box of the window (panel pixels) that a gauge named `label` would have filled.
+    void add_outline(const PixelBox& box, std::string label);
+
+    // Paints the whole window: `window` is its target, its corner at the window's.
+    void paint(PixelTarget& window, Lighting lighting, platform::TextEngine& fonts);
+
+private:
+    struct Outline {
+        PixelBox box;
+        std::string label;
+        std::optional<TextBox> text; // laid out at the first paint
+    };
+    void paint_outline(PixelTarget& window, Outline& outline, ColourFilter filter, platform::TextEngine& fonts);
+
+    Rgb colour_;
+    std::optional<panel::Bitmap> image_;
+    std::vector<Outline> outlines_;
+};
+
+// Outline and label colour, light grey.
+constexpr Rgb kOutlineColour = 0xC8C8C8;
+
+} // namespace render
