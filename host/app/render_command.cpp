@@ -14,6 +14,7 @@
 #include "core/scenario.h"
 #include "live/layout_painter.h"
 #include "live/panel_layout.h"
+#include "panel/panel_folder.h"
 #include "platform/text.h"
 #include "render/canvas.h"
 #include "render/panel_painter.h"
@@ -25,9 +26,10 @@ using namespace panel;
 
 const char* const help = R"(usage: panelhost render MODULE|PANEL -o OUT.png [options]
 
-Draws one gauge module file, or every gauge of window 00 of a panel file
-(panel.cfg format; any file ending in .cfg) at its place, and writes the
-picture as a PNG. Variables are set before the gauges are installed, then
+Draws one gauge module file, or one window of a panel: its background and
+every gauge at its place. PANEL is a panel file (panel.cfg format; any file
+ending in .cfg), a panel folder holding panel.cfg, or an aircraft folder
+whose panel folder holds it. Writes the picture as a PNG. Variables are set before the gauges are installed, then
 each update cycle (update, generate, draw) paints the picture once.
 
 options:
@@ -78,7 +80,9 @@ struct Options {
     bool strict = false;
 };
 
+// A .cfg file, a panel folder or an aircraft folder.
 bool is_panel_file(std::string path) {
+    if (panel_file::is_folder(path)) return true;
     for (char& c : path) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return path.size() > 4 && path.ends_with(".cfg");
 }
@@ -167,7 +171,8 @@ Picture place_module(const Options& options, Panel& panel, platform::TextEngine&
 }
 
 Picture place_panel(const Options& options, Panel& panel, platform::TextEngine& fonts) {
-    live::PanelLayout layout = live::load_panel_layout(panel, options.input, options.modules, options.window);
+    live::PanelLayout layout = live::load_panel_layout(panel, panel_file::find_panel_file(options.input),
+                                                       options.modules, options.window);
     for (const std::string& warning : layout.warnings) std::fprintf(stderr, "%s\n", warning.c_str());
     Picture picture{std::make_unique<render::PanelPainter>(fonts, layout.background), layout.size,
                     layout.gauges_failed || (options.strict && layout.modules_missing)};

@@ -7,6 +7,8 @@
 
 #include "app/command.h"
 #include "app/default_gauges_folder.h"
+#include "core/host_error.h"
+#include "panel/panel_folder.h"
 #include "platform/module_library.h"
 #include "viewer/viewer.h"
 
@@ -15,7 +17,8 @@ namespace {
 
 const char* const help = R"(usage: panelhost view [PANEL] [options]
 
-Opens window 00 of the panel file PANEL (panel.cfg format) live: the gauges
+Opens the panel PANEL live: a panel file (panel.cfg format), a panel folder
+holding panel.cfg, or an aircraft folder whose panel folder holds it. The gauges
 run at 18 updates a second on the built-in aircraft model, which answers every
 key event they send. Without PANEL it opens the bundled panel, panels/panel.cfg.
 
@@ -82,6 +85,12 @@ int view(int argc, char** argv) {
         }
     }
     if (options.panel_file.empty()) options.panel_file = bundled_panel();
+    try {
+        options.panel_file = panel_file::find_panel_file(options.panel_file);
+    } catch (const panel::HostError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
     return viewer::run_view(options, std::cerr);
 }
 
