@@ -48,8 +48,10 @@ function(add_gauge_module target)
     # A module must load on a clean Windows of the simulator's era and run on
     # its CPUs: Pentium instructions only (no CMOV, FCOMI, MMX or SSE), no
     # compiler runtime DLL, no C library, only the system functions it calls.
-    # Doubles are stored at 64 bits (-ffloat-store), not kept at the x87 unit's
-    # 80, so every rule rounds its halfway cases as the native build does.
+    # The rules set 53-bit precision themselves (double_precision.h), but an
+    # x87 register keeps its wider exponent range at any precision: doubles are
+    # stored at 64 bits (-ffloat-store), so a product beyond the double range
+    # (an EPR variable of 1.8e308 times 6.4) is infinity as it is natively.
     target_compile_options(${target} PRIVATE -march=i586 -mtune=pentium -mno-mmx -mno-sse
       -ffreestanding -fno-stack-protector -mno-stack-arg-probe -O2 -ffloat-store)
     target_link_options(${target} PRIVATE -nostdlib -nostartfiles -s

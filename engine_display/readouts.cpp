@@ -2,6 +2,7 @@
 // temperatures to the right of the painted TAT and SAT labels.
 #include "engine_display.h"
 #include "engine_readings.h"
+#include "double_precision.h"
 #include "numbers.h"
 #include "text.h"
 
@@ -9,9 +10,9 @@ constexpr int32_t kSatWholeUnits = 0x155; // SAT as delivered
 constexpr int32_t kTatOver256 = 0x15E;    // TAT divided by 256
 
 static double GAUGE_CALL sat_text_rule(double sat);
-static double GAUGE_CALL tat_text_rule(double tat_over_256);
+static double tat_text_rule(double tat_over_256);
 template <StringElement* Readout>
-static double GAUGE_CALL epr_text_rule(double epr_variable);
+static double epr_text_rule(double epr_variable);
 
 // Common to the four: green Arial on black, four characters, centred, no failures.
 constexpr StringElement readout(int32_t x, int32_t y, int32_t box_width, int32_t box_height, int32_t token,
@@ -36,11 +37,11 @@ constexpr StringElement readout(int32_t x, int32_t y, int32_t box_width, int32_t
 }
 
 constinit StringElement sat_readout = readout(206, 12, 40, 19, kSatWholeUnits, sat_text_rule);
-constinit StringElement tat_readout = readout(134, 12, 40, 19, kTatOver256, tat_text_rule);
+constinit StringElement tat_readout = readout(134, 12, 40, 19, kTatOver256, at_double_precision<tat_text_rule>);
 constinit StringElement epr_readout_engine1 =
-    readout(9, 16, 40, 20, kEprEngine1, epr_text_rule<&epr_readout_engine1>);
+    readout(9, 16, 40, 20, kEprEngine1, at_double_precision<epr_text_rule<&epr_readout_engine1>>);
 constinit StringElement epr_readout_engine2 =
-    readout(53, 16, 40, 20, kEprEngine2, epr_text_rule<&epr_readout_engine2>);
+    readout(53, 16, 40, 20, kEprEngine2, at_double_precision<epr_text_rule<&epr_readout_engine2>>);
 
 // Whole degrees, right-aligned in three characters.
 static double GAUGE_CALL sat_text_rule(double sat) {
@@ -48,7 +49,7 @@ static double GAUGE_CALL sat_text_rule(double sat) {
     return sat;
 }
 
-static double GAUGE_CALL tat_text_rule(double tat_over_256) {
+static double tat_text_rule(double tat_over_256) {
     double tat = tat_over_256 * 256;
     format_text(tat_readout.text, "%3d", to_int32(tat));
     return tat;
@@ -56,7 +57,7 @@ static double GAUGE_CALL tat_text_rule(double tat_over_256) {
 
 // The ratio to the nearest hundredth, an exact half rounding up: 1.125 shows 1.13.
 template <StringElement* Readout>
-static double GAUGE_CALL epr_text_rule(double epr_variable) {
+static double epr_text_rule(double epr_variable) {
     double ratio = pressure_ratio(epr_variable);
     format_hundredths(Readout->text, nearest_hundredths(ratio, Halves::up));
     return ratio;

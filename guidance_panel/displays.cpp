@@ -1,5 +1,6 @@
 // The panel face and the seventeen elements drawn over it, in drawing order,
 // with the four window text rules and the knob images' callbacks.
+#include "double_precision.h"
 #include "guidance_panel.h"
 #include "knob_counter.h"
 #include "text.h"
@@ -48,7 +49,7 @@ constexpr MovingImageElement knob(int32_t x, int32_t y, VarCallback* position) {
 static double GAUGE_CALL alt_text_rule(double altitude);
 static double GAUGE_CALL hdg_text_rule(double heading);
 static double GAUGE_CALL vs_text_rule(double vertical_speed);
-static double GAUGE_CALL ias_m_text_rule(double);
+static double ias_m_text_rule(double);
 static double GAUGE_CALL pass_through(ModuleVar* var) { return var->value; }
 
 static constinit StringElement alt_window =
@@ -65,7 +66,7 @@ static constinit IconElement hdg_select_light = light(3000, 237, 47, variable(0x
 static constinit IconElement nav_light = light(2520, 312, 13, variable(0x69));
 static constinit IconElement ats_light = light(2530, 163, 21, variable(0x7B));
 static constinit StringElement ias_m_window =
-    window(60, 16, variable(0x74), variable(0x76), pass_through, ias_m_text_rule, 49, 4, kWindowAmber);
+    window(60, 16, variable(0x74), variable(0x76), pass_through, at_double_precision<ias_m_text_rule>, 49, 4, kWindowAmber);
 constinit IconElement ias_select_light = light(3000, 61, 47, variable(1), ias_select_light_rule);
 static constinit IconElement bc_light = light(2540, 312, 47, variable(0x71));
 static constinit IconElement apr_light = light(2800, 347, 13, variable(0x70));
@@ -109,7 +110,7 @@ static double GAUGE_CALL vs_text_rule(double vertical_speed) {
 
 // The IAS setting as three digits, or the Mach setting as a point and its
 // hundredths; the factor 100.1 keeps values like 0.29 from truncating to .28.
-static double GAUGE_CALL ias_m_text_rule(double) {
+static double ias_m_text_rule(double) {
     if (speed_mode == kIasMode) {
         double ias = ias_m_window.sources[0].value;
         format_text(ias_m_window.text, "%03d", to_int32(ias));

@@ -2,17 +2,18 @@
 // row per quantity (EPR, TGT, N2, N1), engine 1 left and engine 2 right. Its
 // all-black background is drawn transparent, so the readout boxes are all it
 // shows. Display only: plain routines, no mouse areas, no state.
+#include "double_precision.h"
 #include "engine_readings.h"
 #include "numbers.h"
 #include "routines.h"
 #include "text.h"
 
 template <StringElement* Readout>
-static double GAUGE_CALL standby_epr_text_rule(double epr_variable);
+static double standby_epr_text_rule(double epr_variable);
 template <StringElement* Readout>
-static double GAUGE_CALL standby_tgt_text_rule(double tgt_variable);
+static double standby_tgt_text_rule(double tgt_variable);
 template <StringElement* Readout>
-static double GAUGE_CALL standby_percent_text_rule(double spool_variable);
+static double standby_percent_text_rule(double spool_variable);
 
 // All eight readouts share it.
 static constinit const FailureRecord readout_failures[] = {{.key = 1, .action = 3, .reserved = 0}, end_of_failures};
@@ -41,21 +42,21 @@ constexpr StringElement standby_readout(int32_t x, int32_t y, int32_t box_width,
 
 // Each readout's text rule is bound to its own element's buffer.
 static constinit StringElement epr_engine1 =
-    standby_readout(14, 66, 45, 20, 4, kEprEngine1, standby_epr_text_rule<&epr_engine1>);
+    standby_readout(14, 66, 45, 20, 4, kEprEngine1, at_double_precision<standby_epr_text_rule<&epr_engine1>>);
 static constinit StringElement epr_engine2 =
-    standby_readout(102, 66, 45, 20, 4, kEprEngine2, standby_epr_text_rule<&epr_engine2>);
+    standby_readout(102, 66, 45, 20, 4, kEprEngine2, at_double_precision<standby_epr_text_rule<&epr_engine2>>);
 static constinit StringElement tgt_engine1 =
-    standby_readout(14, 95, 44, 19, 3, kTgtEngine1, standby_tgt_text_rule<&tgt_engine1>);
+    standby_readout(14, 95, 44, 19, 3, kTgtEngine1, at_double_precision<standby_tgt_text_rule<&tgt_engine1>>);
 static constinit StringElement tgt_engine2 =
-    standby_readout(102, 95, 44, 19, 3, kTgtEngine2, standby_tgt_text_rule<&tgt_engine2>);
+    standby_readout(102, 95, 44, 19, 3, kTgtEngine2, at_double_precision<standby_tgt_text_rule<&tgt_engine2>>);
 static constinit StringElement n2_engine1 =
-    standby_readout(14, 125, 45, 19, 5, kN2Engine1, standby_percent_text_rule<&n2_engine1>);
+    standby_readout(14, 125, 45, 19, 5, kN2Engine1, at_double_precision<standby_percent_text_rule<&n2_engine1>>);
 static constinit StringElement n2_engine2 =
-    standby_readout(102, 125, 45, 19, 5, kN2Engine2, standby_percent_text_rule<&n2_engine2>);
+    standby_readout(102, 125, 45, 19, 5, kN2Engine2, at_double_precision<standby_percent_text_rule<&n2_engine2>>);
 static constinit StringElement n1_engine1 =
-    standby_readout(14, 155, 45, 19, 5, kN1Engine1, standby_percent_text_rule<&n1_engine1>);
+    standby_readout(14, 155, 45, 19, 5, kN1Engine1, at_double_precision<standby_percent_text_rule<&n1_engine1>>);
 static constinit StringElement n1_engine2 =
-    standby_readout(102, 155, 45, 19, 5, kN1Engine2, standby_percent_text_rule<&n1_engine2>);
+    standby_readout(102, 155, 45, 19, 5, kN1Engine2, at_double_precision<standby_percent_text_rule<&n1_engine2>>);
 
 static constinit ElementHeader* const standby_readouts[] = {
     &epr_engine1.header, &epr_engine2.header, &tgt_engine1.header, &tgt_engine2.header,
@@ -76,7 +77,7 @@ constinit GaugeHeader gauge_header = declare_gauge<GaugeRoutines<>>("KORV_LUMO_M
 // The ratio's magnitude to the nearest hundredth, an exact half going to the
 // even hundredth: 1.125 shows 1.12, 1.375 shows 1.38.
 template <StringElement* Readout>
-static double GAUGE_CALL standby_epr_text_rule(double epr_variable) {
+static double standby_epr_text_rule(double epr_variable) {
     double ratio = pressure_ratio(epr_variable);
     format_hundredths(Readout->text, nearest_hundredths(magnitude(ratio), Halves::to_even));
     return ratio;
@@ -84,7 +85,7 @@ static double GAUGE_CALL standby_epr_text_rule(double epr_variable) {
 
 // Whole degrees toward zero, right-aligned in three characters.
 template <StringElement* Readout>
-static double GAUGE_CALL standby_tgt_text_rule(double tgt_variable) {
+static double standby_tgt_text_rule(double tgt_variable) {
     double tgt = tgt_degrees(tgt_variable);
     format_text(Readout->text, "%3d", to_int32(tgt));
     return tgt;
@@ -93,7 +94,7 @@ static double GAUGE_CALL standby_tgt_text_rule(double tgt_variable) {
 // The magnitude rounded to hundredths like the EPR, then shown to the tenths
 // with the hundredths digit dropped: 85.968 becomes 85.97 and shows 85.9.
 template <StringElement* Readout>
-static double GAUGE_CALL standby_percent_text_rule(double spool_variable) {
+static double standby_percent_text_rule(double spool_variable) {
     double percent = spool_percent(spool_variable);
     int32_t hundredths = nearest_hundredths(magnitude(percent), Halves::to_even);
     format_text(Readout->text, "%d.%d", hundredths / 100, hundredths / 10 % 10);

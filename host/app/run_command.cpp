@@ -7,17 +7,23 @@
 #include "app/command.h"
 #include "app/default_gauges_folder.h"
 #include "core/scenario_runner.h"
+#include "core/x87_setting.h"
 
 namespace panelhost {
 namespace {
 
-const char* const help = R"(usage: panelhost run [--modules DIR] FILE...
+const char* const help = R"(usage: panelhost run [--modules DIR] [--x87 WORD] FILE...
 
 Runs each scenario file on a fresh panel, loading modules from DIR (default:
 the Gauges or dist folder beside this executable). A file stops at its first
 unmet expectation, printed as FILE:LINE: expected ..., got ...; the others
 still run.
 Prints "N passed, M failed" at the end.
+
+--x87 WORD (32-bit Windows only) runs every call into a module with that x87
+control word, as a host under a 3-D driver would: single, double or extended
+precision, optionally with -down, -up or -chop rounding (single-chop); a
+module must hand the word back unchanged.
 
 exit status: 0 all passed, 1 a scenario failed, 2 a file could not be read or parsed.
 The language is described in docs/scenarios.md.
@@ -37,6 +43,10 @@ int run(int argc, char** argv) {
             modules = argv[i];
         } else if (arg.rfind("--modules=", 0) == 0) {
             modules = arg.substr(10);
+        } else if (arg == "--x87") {
+            if (++i == argc) return usage_error("run", "--x87 needs a control word");
+            std::string refused = panel::use_x87_setting(argv[i]);
+            if (!refused.empty()) return usage_error("run", refused);
         } else if (arg.size() > 1 && arg[0] == '-') {
             return usage_error("run", "unknown option " + arg);
         } else {

@@ -14,13 +14,14 @@
 #include "app/default_gauges_folder.h"
 #include "core/host_error.h"
 #include "core/panel.h"
+#include "core/x87_setting.h"
 
 namespace panelhost {
 namespace {
 
 using namespace panel;
 
-const char* const help = R"(usage: panelhost soak [--seed S] [--steps N] [--modules DIR]
+const char* const help = R"(usage: panelhost soak [--seed S] [--steps N] [--modules DIR] [--x87 WORD]
 
 Loads the five gauges from DIR (default: the Gauges or dist folder beside
 this executable) onto one panel and runs N steps (default 100000) drawn by a random
@@ -38,6 +39,11 @@ that each key event sent has a value the gauge may send (1, or 0 to 16383 from
 the throttle levers); and that no routine of the host failed. Each fault
 prints one line (the first 20 of them); the last line reads
 "soak: seed S, N steps, F faults".
+
+--x87 WORD (32-bit Windows only) runs every call into a module with that x87
+control word, as a host under a 3-D driver would: single, double or extended
+precision, optionally with -down, -up or -chop rounding (single-chop); a
+module must hand the word back unchanged.
 
 exit status: 0 no fault, 1 faults, 2 a bad command line or a gauge that does not load.
 )";
@@ -361,10 +367,14 @@ int run(int argc, char** argv) {
             std::fputs(help, stdout);
             return 0;
         }
-        if (arg != "--seed" && arg != "--steps" && arg != "--modules") return usage_error("soak", "unknown argument " + arg);
+        if (arg != "--seed" && arg != "--steps" && arg != "--modules" && arg != "--x87")
+            return usage_error("soak", "unknown argument " + arg);
         if (++i == argc) return usage_error("soak", arg + " needs a value");
         if (arg == "--modules") modules = argv[i];
-        else if (!parse_count(argv[i], arg == "--seed" ? seed : steps))
+        else if (arg == "--x87") {
+            std::string refused = use_x87_setting(argv[i]);
+            if (!refused.empty()) return usage_error("soak", refused);
+        } else if (!parse_count(argv[i], arg == "--seed" ? seed : steps))
             return usage_error("soak", arg + " takes a whole number, not \"" + argv[i] + "\"");
     }
     try {

@@ -7,6 +7,7 @@
 #include "core/gauge_fault.h"
 #include "core/host_error.h"
 #include "core/host_service_table.h"
+#include "core/module_call.h"
 #include "core/module.h"
 #include "core/panel.h"
 #include "numbers.h"
@@ -43,13 +44,6 @@ std::span<const FailureRecord> failure_list(const ElementHeader& element, int in
     for (int n = 0; n < kMaxFailureRecords; ++n)
         if (element.failures[n].key == 0) return {element.failures, static_cast<size_t>(n)};
     fail(index, "failure list has no end record within " + std::to_string(kMaxFailureRecords) + " records");
-}
-
-// The value of one slot or axis, by the first two steps of the update: the
-// simulator's value into a variable with an id, then the VarCallback if any.
-double axis_value(ModuleVar& source, VarCallback* callback, const VariableStore& variables) {
-    if (source.id != 0) source.value = variables.get(source.id);
-    return callback != nullptr ? callback(&source) : source.value;
 }
 
 // v held between the range's two ends; NaN holds to the minimum.
@@ -111,7 +105,11 @@ void Gauge::call_module(const char* routine_name, Routine&& routine) {
     {
         ServiceScope scope(*this);
         using Body = std::remove_reference_t<Routine>;
-        completed = platform::run_catching_faults([](void* r) { (*static_cast<Body*>(r))(); }, &routine, fault);
+        // The host's x87 control word comes back even after a fault.
+        bool handed_back = call_into_module([&] {
+            completed = platform::run_catching_faults([](void* r) { (*static_cast<Body*>(r))(); }, &routine, fault);
+        });
+        if (completed && !handed_back) record_failure(kX87WordChanged);
     }
     if (!completed) {
         std::string where = running_code();
@@ -127,6 +125,22 @@ std::string Gauge::running_code() const {
     if (running_.mouse_record >= 0)
         return "mouse record " + std::to_string(running_.mouse_record) + "'s " + running_.what;
     return running_.what;
+}
+
+// Module code called from within a host service (an element callback).
+template <class Call>
+void Gauge::run_module_code(Call&& call) {
+    if (!call_into_module(call)) record_failure(kX87WordChanged);
+}
+
+// The value of one slot or axis, by the first two steps of the update: the
+// simulator's value into a variable with an id, then the VarCallback if any.
+double Gauge::axis_value(ModuleVar& source, VarCallback* callback) {
+    if (source.id != 0) source.value = panel_.variables().get(source.id);
+    if (callback == nullptr) return source.value;
+    double value = 0;
+    run_module_code([&] { value = callback(&source); });
+    return value;
 }
 
 // The element records are the module's, one copy however often its gauge is
@@ -282,7 +296,6 @@ void Gauge::service_update(ElementHeader* root) {
 }
 
 void Gauge::update_element(PlacedElement& placed) {
-    const VariableStore& variables = panel_.variables();
     auto running = [&](const char* callback) { running_ = {callback, placed.index, -1}; };
     switch (placed.kind) {
     case kString: {
@@ -291,19 +304,19 @@ void Gauge::update_element(PlacedElement& placed) {
                                           "third variable callback"};
         for (int k = 0; k < 3; ++k) {
             running(slots[k]);
-            axis_value(e.sources[k], e.var_callbacks[k], variables);
+            axis_value(e.sources[k], e.var_callbacks[k]);
         }
         placed.string_value = e.sources[0].value;
         running("string callback");
-        placed.returned = e.string_callback(placed.string_value);
+        run_module_code([&] { placed.returned = e.string_callback(placed.string_value); });
         break;
     }
     case kSlider: {
         auto& e = placed.as<SliderElement>();
         running("x axis callback");
-        placed.value_x = axis_value(e.x.source, e.x.callback, variables);
+        placed.value_x = axis_value(e.x.source, e.x.callback);
         running("y axis callback");
-        placed.value_y = axis_value(e.y.source, e.y.callback, variables);
+        placed.value_y = axis_value(e.y.source, e.y.callback);
         placed.slider_x = slider_position(e.header.x, placed.value_x, e.x.scale);
         placed.slider_y = slider_position(e.header.y, placed.value_y, e.y.scale);
         break;
@@ -311,16 +324,16 @@ void Gauge::update_element(PlacedElement& placed) {
     case kIcon: {
         auto& e = placed.as<IconElement>();
         running("variable callback");
-        placed.value_x = axis_value(e.source, e.callback, variables);
+        placed.value_x = axis_value(e.source, e.callback);
         placed.icon_image = to_int32(hold(placed.value_x, 0.0, e.image_count - 1.0));
         break;
     }
     case kMovingImage: {
         auto& e = placed.as<MovingImageElement>();
         running("x axis callback");
-        placed.value_x = axis_value(e.x.source, e.x.callback, variables);
+        placed.value_x = axis_value(e.x.source, e.x.callback);
         running("y axis callback");
-        placed.value_y = axis_value(e.y.source, e.y.callback, variables);
+        placed.value_y = axis_value(e.y.source, e.y.callback);
         const Bitmap& strip = placed.images[0];
         placed.offset_x = strip_offset(e.x, placed.value_x, strip.width, placed.mask.width);
         placed.offset_y = strip_offset(e.y, placed.value_y, strip.height, placed.mask.height);

@@ -117,6 +117,9 @@ private:
     template <class Routine>
     void call_module(const char* routine_name, Routine&& routine);
     std::string running_code() const;
+    template <class Call>
+    void run_module_code(Call&& call);
+    double axis_value(ModuleVar& source, VarCallback* callback);
     void attach_host_fields();
     void place_elements(ElementHeader* root, void* resources);
     void release_elements();

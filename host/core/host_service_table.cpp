@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "core/gauge.h"
+#include "core/module_call.h"
 #include "core/panel.h"
 
 namespace panel {
@@ -13,12 +14,13 @@ namespace {
 
 Gauge* calling_gauge = nullptr;
 
-// Runs `body` for the calling gauge; a call from nowhere is ignored.
+// Runs `body` for the calling gauge, as host code; a call from nowhere is ignored.
 template <class Body>
 auto serve(const char* slot, Body&& body) -> decltype(body(*calling_gauge)) {
     using Result = decltype(body(*calling_gauge));
     Gauge* gauge = calling_gauge;
     if (gauge == nullptr) return Result();
+    HostCode host_code;
     try {
         return body(*gauge);
     } catch (const std::exception& e) {

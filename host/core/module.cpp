@@ -5,6 +5,7 @@
 
 #include "core/host_error.h"
 #include "core/host_service_table.h"
+#include "core/module_call.h"
 
 namespace panel {
 namespace {
@@ -103,11 +104,12 @@ Module::Module(const std::string& path, std::unique_ptr<platform::ModuleLibrary>
 
     imports_->host_services.services = &host_service_table();
     bound_linkages().insert(linkage_);
-    linkage_->module_init();
+    if (!call_into_module([&] { linkage_->module_init(); })) throw HostError(path + ": module init: " + kX87WordChanged);
 }
 
 Module::~Module() {
-    linkage_->module_deinit();
+    // Going away regardless: a word left changed here is put right and not reported.
+    (void)call_into_module([&] { linkage_->module_deinit(); });
     bound_linkages().erase(linkage_);
     // library_ closes after this body: the module data stays valid until here.
 }

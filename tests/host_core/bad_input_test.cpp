@@ -119,6 +119,13 @@ TEST(BadInput, ScenarioProblemsNameTheFileAndLine) {
         {"no command", "", 2, "panelhost: no command given (see panelhost --help)"},
         {"unknown command", "frobnicate", 2, "panelhost: unknown command \"frobnicate\" (see panelhost --help)"},
         {"run without files", "run", 2, "panelhost run: no scenario file given (see panelhost run --help)"},
+        // native modules compute in SSE registers: an x87 control word means nothing to them
+        {"x87 word for run", "run --x87 single " + unmet, 2,
+         "panelhost run: --x87 is for modules that compute on the x87 unit (32-bit Windows); these use SSE "
+         "registers (see panelhost run --help)"},
+        {"x87 word for soak", "soak --x87 single-chop --steps 1", 2,
+         "panelhost soak: --x87 is for modules that compute on the x87 unit (32-bit Windows); these use SSE "
+         "registers (see panelhost soak --help)"},
     });
 }
 
