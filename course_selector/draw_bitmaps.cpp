@@ -45,7 +45,10 @@ void label_in_box(cairo_t* cr, const char* text, int x0, int y0, int x1, int y1)
 }
 
 // A frame three pixels wide around the window's dark face, each side one
-// shade, lit from the top left; the corners are mitred.
+// shade, lit from the top left; the corners are mitred. The face is the
+// course window's text box (61 x 26 at (5, 18)), one column narrower than
+// the frame's inside: that column, beside the right side, takes its shade, so
+// no dark seam shows between the box and the frame.
 void window_frame(cairo_t* cr, int x0, int y0, int x1, int y1) {
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) {
@@ -58,7 +61,8 @@ void window_frame(cairo_t* cr, int x0, int y0, int x1, int y1) {
                                                      : kFrameRight;
             fill_pixels(cr, x, y, 1, 1, shade);
         }
-    fill_pixels(cr, x0 + 3, y0 + 3, x1 - x0 - 5, y1 - y0 - 5, kWindowFace);
+    fill_pixels(cr, x0 + 3, y0 + 3, x1 - x0 - 6, y1 - y0 - 5, kWindowFace);
+    fill_pixels(cr, x1 - 3, y0 + 3, 1, y1 - y0 - 5, kFrameRight);
 }
 
 cairo_t* course_face() {

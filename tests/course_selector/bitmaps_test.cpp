@@ -50,9 +50,10 @@ TEST_F(CourseSelectorBitmaps, MaskIsUniformlyOneOneOne) {
 }
 
 // Black with white CRS and SEL labels in their boxes, and the window: a
-// three-pixel frame in the four shades around the dark face.
+// three-pixel frame in the four shades around the dark face, which is the
+// course window's text box (61 x 26 at (5, 18)) exactly.
 TEST_F(CourseSelectorBitmaps, FaceLayout) {
-    const Box crs{22, 5, 45, 13}, sel{22, 62, 46, 70}, frame{2, 15, 69, 46}, window{5, 18, 66, 43};
+    const Box crs{22, 5, 45, 13}, sel{22, 62, 46, 70}, frame{2, 15, 69, 46}, window{5, 18, 65, 43};
     const uint32_t shades[] = {argb(156, 156, 144), argb(129, 129, 115), argb(99, 99, 94), argb(74, 74, 70)};
     Box crs_ink{74, 115, -1, -1}, sel_ink = crs_ink;
     auto grow = [](Box& ink, int x, int y) {
@@ -86,6 +87,8 @@ TEST_F(CourseSelectorBitmaps, FaceLayout) {
     EXPECT_EQ(face().at(2, 30), shades[1]);
     EXPECT_EQ(face().at(69, 30), shades[2]);
     EXPECT_EQ(face().at(35, 46), shades[3]);
+    // Column 66, between the box and the right side, takes the right side's shade.
+    for (int y = window.y0; y <= window.y1; ++y) EXPECT_EQ(face().at(66, y), shades[2]) << "row " << y;
 }
 
 // Each frame: pure black outside the knob's circle (left undrawn), never black
