@@ -1,38 +1,18 @@
 #include "platform/posix/sdl_cursors.h"
 
+#include "platform/arrow_cursor.h"
+
 namespace platform {
 namespace {
 
-constexpr int kSide = 16;
-
-// 'X' black, '.' white, ' ' transparent; the hot spot is the arrow's tip.
-constexpr std::array<const char*, kSide> up_arrow = {
-    "       X        ",
-    "      X.X       ",
-    "     X...X      ",
-    "    X.....X     ",
-    "   X.......X    ",
-    "  X.........X   ",
-    " XXXXX...XXXXX  ",
-    "     X...X      ",
-    "     X...X      ",
-    "     X...X      ",
-    "     X...X      ",
-    "     X...X      ",
-    "     X...X      ",
-    "     X...X      ",
-    "     XXXXX      ",
-    "                ",
-};
-
 // SDL's monochrome cursor: data 1 and mask 1 black, data 0 and mask 1 white.
 SDL_Cursor* make_cursor(bool upside_down) {
-    Uint8 data[kSide * kSide / 8] = {};
-    Uint8 mask[kSide * kSide / 8] = {};
-    for (int row = 0; row < kSide; ++row) {
-        const char* line = up_arrow[static_cast<size_t>(upside_down ? kSide - 1 - row : row)];
-        for (int col = 0; col < kSide; ++col) {
-            int bit = row * kSide + col;
+    Uint8 data[kArrowSide * kArrowSide / 8] = {};
+    Uint8 mask[kArrowSide * kArrowSide / 8] = {};
+    for (int row = 0; row < kArrowSide; ++row) {
+        const char* line = arrow_row(upside_down, row);
+        for (int col = 0; col < kArrowSide; ++col) {
+            int bit = row * kArrowSide + col;
             Uint8 flag = static_cast<Uint8>(0x80 >> (bit % 8));
             if (line[col] == 'X') {
                 data[bit / 8] |= flag;
@@ -42,7 +22,7 @@ SDL_Cursor* make_cursor(bool upside_down) {
             }
         }
     }
-    return SDL_CreateCursor(data, mask, kSide, kSide, 7, upside_down ? kSide - 1 : 0);
+    return SDL_CreateCursor(data, mask, kArrowSide, kArrowSide, kArrowHotX, upside_down ? kArrowSide - 1 : 0);
 }
 
 } // namespace
