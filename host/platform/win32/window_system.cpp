@@ -1,0 +1,301 @@
+// Windows through the Win32 API: each shows the panel from the caller's
+// pixels with SetDIBitsToDevice, only the changed rectangles; the window
+// procedure turns messages into events on one queue for all windows.
+#include <windows.h>
+#include <windowsx.h>
+
+#include <algorithm>
+#include <deque>
+#include <stdexcept>
+#include <string>
+
+#include "platform/win32/win32_cursors.h"
+#include "platform/win32/win32_keys.h"
+#include "platform/window.h"
+
+namespace platform {
+namespace {
+
+constexpr wchar_t kWindowClass[] = L"panelhost window";
+
+std::wstring wide(const std::string& utf8) {
+    std::wstring out(static_cast<size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, nullptr, 0)), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, out.data(), static_cast<int>(out.size()));
+    if (!out.empty()) out.pop_back(); // the terminator
+    return out;
+}
+
+// The system's one-line reason for its last failure.
+std::string last_error() {
+    char text[256] = {};
+    DWORD code = GetLastError();
+    if (FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0, text,
+                       sizeof text, nullptr) == 0)
+        return "error " + std::to_string(code);
+    std::string reason = text;
+    while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' || reason.back() == '.'))
+        reason.pop_back();
+    return reason;
+}
+
+class Win32WindowSystem;
+
+class Win32Window : public Window {
+public:
+    Win32Window(Win32WindowSystem& system, WindowId id) : system_(system), id_(id) {}
+    ~Win32Window() override {
+        if (hwnd_) DestroyWindow(hwnd_);
+    }
+
+    void attach(HWND hwnd) { hwnd_ = hwnd; }
+    HWND hwnd() const { return hwnd_; }
+
+    WindowId id() const override { return id_; }
+
+    WindowSize size() const override {
+        RECT client = {};
+        GetClientRect(hwnd_, &client);
+        return {client.right - client.left, client.bottom - client.top};
+    }
+
+    void present(const uint32_t* pixels, WindowSize size, int32_t stride, std::span<const Rect> changed) override {
+        WindowSize now = this->size();
+        const Rect shown{0, 0, std::min(now.width, size.width), std::min(now.height, size.height)};
+        if (shown.empty()) return;
+        HDC dc = GetDC(hwnd_);
+        if (dc == nullptr) return;
+        // Each rectangle as a top-down DIB of its own rows, so the source rows
+        // start at its first: 0xAARRGGBB words are 32-bit BI_RGB pixels.
+        BITMAPINFO info = {};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = stride;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        for (const Rect& r : changed) {
+            Rect part = intersect(r, shown);
+            if (part.empty()) continue;
+            info.bmiHeader.biHeight = -part.height;
+            SetDIBitsToDevice(dc, part.x, part.y, static_cast<DWORD>(part.width), static_cast<DWORD>(part.height),
+                              part.x, 0, 0, static_cast<UINT>(part.height),
+                              pixels + static_cast<size_t>(part.y) * stride, &info, DIB_RGB_COLORS);
+        }
+        GdiFlush();
+        ReleaseDC(hwnd_, dc);
+    }
+
+    void set_cursor(Cursor cursor) override;
+
+    void capture_pointer(bool captured) override {
+        if (captured) SetCapture(hwnd_);
+        else if (GetCapture() == hwnd_) ReleaseCapture();
+    }
+
+    LRESULT handle(UINT message, WPARAM wparam, LPARAM lparam);
+
+private:
+    void post(Event::Type type, LPARAM point = 0, bool left_held = false);
+
+    Win32WindowSystem& system_;
+    WindowId id_;
+    HWND hwnd_ = nullptr;
+    Cursor cursor_ = Cursor::arrow;
+    bool tracking_leave_ = false; // the pointer is over the window and a WM_MOUSELEAVE is asked for
+    WindowSize last_size_;
+};
+
+class Win32WindowSystem : public WindowSystem {
+public:
+    Win32WindowSystem() {
+        QueryPerformanceFrequency(&frequency_);
+        WNDCLASSEXW window_class = {};
+        window_class.cbSize = sizeof window_class;
+        window_class.lpfnWndProc = procedure;
+        window_class.hInstance = GetModuleHandleW(nullptr);
+        window_class.hIcon = LoadIconW(nullptr, reinterpret_cast<LPCWSTR>(IDI_APPLICATION));
+        window_class.lpszClassName = kWindowClass;
+        if (RegisterClassExW(&window_class) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
+            throw std::runtime_error("cannot open a window: " + last_error());
+        // Waits end on the millisecond asked for, not the next 15.6 ms tick,
+        // so the panel keeps its 18 frames a second.
+        timeBeginPeriod(1);
+    }
+
+    ~Win32WindowSystem() override {
+        timeEndPeriod(1);
+        UnregisterClassW(kWindowClass, GetModuleHandleW(nullptr));
+    }
+
+    std::unique_ptr<Window> open_window(const std::string& title, WindowSize size) override {
+        constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW;
+        RECT work = {0, 0, 1024, 768};
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+        RECT frame = {0, 0, 0, 0};
+        AdjustWindowRectEx(&frame, kStyle, FALSE, 0);
+        int32_t frame_width = frame.right - frame.left, frame_height = frame.bottom - frame.top;
+        int32_t width = std::min<int32_t>(size.width + frame_width, work.right - work.left);
+        int32_t height = std::min<int32_t>(size.height + frame_height, work.bottom - work.top);
+        auto window = std::make_unique<Win32Window>(*this, next_id_++);
+        HWND hwnd = CreateWindowExW(0, kWindowClass, wide(title).c_str(), kStyle,
+                                    work.left + (work.right - work.left - width) / 2,
+                                    work.top + (work.bottom - work.top - height) / 2, width, height, nullptr, nullptr,
+                                    GetModuleHandleW(nullptr), window.get());
+        if (hwnd == nullptr) throw std::runtime_error("cannot open a window: " + last_error());
+        ShowWindow(hwnd, SW_SHOWNORMAL);
+        return window;
+    }
+
+    uint64_t milliseconds() const override {
+        LARGE_INTEGER now;
+        QueryPerformanceCounter(&now);
+        return static_cast<uint64_t>(now.QuadPart / (frequency_.QuadPart / 1000));
+    }
+
+    bool wait_event(Event& event, int32_t timeout_ms) override {
+        uint64_t deadline = milliseconds() + static_cast<uint64_t>(std::max(timeout_ms, 0));
+        for (;;) {
+            pump();
+            if (!queue_.empty()) {
+                event = queue_.front();
+                queue_.pop_front();
+                return true;
+            }
+            uint64_t now = milliseconds();
+            if (now >= deadline) return false;
+            MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(deadline - now), QS_ALLINPUT,
+                                        MWMO_INPUTAVAILABLE);
+        }
+    }
+
+    void post(const Event& event) { queue_.push_back(event); }
+
+private:
+    void pump() {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (message.message == WM_QUIT) {
+                Event quit;
+                quit.type = Event::close;
+                quit.window = kEveryWindow;
+                post(quit);
+                continue;
+            }
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+
+    static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+        if (message == WM_NCCREATE) {
+            auto* window = static_cast<Win32Window*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
+            window->attach(hwnd);
+            SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window));
+        }
+        auto* window = reinterpret_cast<Win32Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+        if (message == WM_NCDESTROY) SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+        if (window == nullptr || message == WM_NCDESTROY) return DefWindowProcW(hwnd, message, wparam, lparam);
+        return window->handle(message, wparam, lparam);
+    }
+
+    LARGE_INTEGER frequency_{};
+    WindowId next_id_ = 1;
+    std::deque<Event> queue_;
+    Win32Cursors cursors_;
+
+    friend class Win32Window;
+};
+
+void Win32Window::set_cursor(Cursor cursor) {
+    if (cursor == cursor_) return;
+    cursor_ = cursor;
+    // Shown now while the pointer is over the window, else at its next WM_SETCURSOR.
+    if (tracking_leave_ || GetCapture() == hwnd_) SetCursor(system_.cursors_[cursor_]);
+}
+
+void Win32Window::post(Event::Type type, LPARAM point, bool left_held) {
+    Event event;
+    event.type = type;
+    event.window = id_;
+    event.x = GET_X_LPARAM(point);
+    event.y = GET_Y_LPARAM(point);
+    event.left_held = left_held;
+    system_.post(event);
+}
+
+LRESULT Win32Window::handle(UINT message, WPARAM wparam, LPARAM lparam) {
+    switch (message) {
+    case WM_CLOSE: post(Event::close); return 0; // the program decides; the Window's end destroys it
+    case WM_SIZE:
+        if (wparam != SIZE_MINIMIZED) {
+            WindowSize now{LOWORD(lparam), HIWORD(lparam)};
+            if (now != last_size_) {
+                last_size_ = now;
+                post(Event::resize);
+            }
+        }
+        return 0;
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        BeginPaint(hwnd_, &paint);
+        EndPaint(hwnd_, &paint);
+        post(Event::expose);
+        return 0;
+    }
+    case WM_ERASEBKGND: return 1; // the panel covers the whole client area
+    case WM_SETCURSOR:
+        if (LOWORD(lparam) != HTCLIENT) break;
+        SetCursor(system_.cursors_[cursor_]);
+        return TRUE;
+    case WM_MOUSEMOVE:
+        if (!tracking_leave_) {
+            TRACKMOUSEEVENT track = {sizeof track, TME_LEAVE, hwnd_, 0};
+            tracking_leave_ = TrackMouseEvent(&track) != 0;
+        }
+        post(Event::motion, lparam, (wparam & MK_LBUTTON) != 0);
+        return 0;
+    case WM_MOUSELEAVE:
+        tracking_leave_ = false;
+        post(Event::pointer_leave);
+        return 0;
+    case WM_LBUTTONDOWN: post(Event::button_down, lparam, true); return 0;
+    case WM_LBUTTONUP: post(Event::button_up, lparam); return 0;
+    case WM_MOUSEWHEEL: {
+        // The wheel reports the pointer on the screen.
+        POINT at = {GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
+        ScreenToClient(hwnd_, &at);
+        short turn = GET_WHEEL_DELTA_WPARAM(wparam);
+        if (turn != 0) post(turn > 0 ? Event::wheel_up : Event::wheel_down, MAKELPARAM(at.x, at.y));
+        return 0;
+    }
+    case WM_SYSKEYDOWN:
+        if (wparam != VK_F10) break; // F10 is a system key; Alt and its menu keys stay the system's
+        [[fallthrough]];
+    case WM_KEYDOWN: {
+        Event event;
+        event.type = Event::key_down;
+        event.window = id_;
+        event.key = translate_key(wparam, lparam);
+        system_.post(event);
+        return 0;
+    }
+    case WM_CHAR: {
+        // UTF-16 unit from a Unicode window; control characters are keys, not text.
+        wchar_t unit = static_cast<wchar_t>(wparam);
+        if (unit < 0x20 || unit == 0x7F || (unit >= 0xD800 && unit <= 0xDFFF)) return 0;
+        Event event;
+        event.type = Event::text_input;
+        event.window = id_;
+        WideCharToMultiByte(CP_UTF8, 0, &unit, 1, event.text, sizeof event.text - 1, nullptr, nullptr);
+        system_.post(event);
+        return 0;
+    }
+    default: break;
+    }
+    return DefWindowProcW(hwnd_, message, wparam, lparam);
+}
+
+} // namespace
+
+std::unique_ptr<WindowSystem> open_window_system() { return std::make_unique<Win32WindowSystem>(); }
+
+} // namespace platform
