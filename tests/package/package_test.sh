@@ -2,7 +2,8 @@
 # Unpacks the release zip into an empty folder and uses it as a Windows user
 # would: the files where INSTALL.txt says, each binary's version resource,
 # and the unpacked panelhost.exe run from its own folder under wine, finding
-# the gauges in the Gauges folder beside it.
+# the gauges in the Gauges folder and the segment font beside it. (The
+# window test then drives the unpacked panelhost.exe view.)
 #
 # usage: package_test.sh ZIP VERSION WORKDIR SCENARIO
 set -euo pipefail
@@ -37,11 +38,15 @@ for binary in panelhost.exe Gauges/*; do
     [[ $info == *"|FileDescription|"* ]] || fail "$binary carries no file description"
 done
 
-run() { # what wine says is kept for the failure message
+run() { # what it says, less the console's CRs, is kept in $out
     out=$(wine ./panelhost.exe "$@" 2>&1) || fail "panelhost.exe $* failed: $out"
+    out=${out//$'\r'/}
 }
 run inspect 'Gauges\KORVAP.gau'
 [[ $out == *KORVAP* ]] || fail "inspect does not name the gauge: $out"
 run run "Z:$scenario"
 [[ $out == *"1 passed, 0 failed"* ]] || fail "the scenario did not pass from the Gauges folder: $out"
+# The bundled panel with every face it names: nothing said but what was written.
+run render 'panels\panel.cfg' -o panel.png
+[ "$out" = "wrote panel.png (700 x 375)" ] || fail "render of the bundled panel said: $out"
 echo "package_test: passed ($work/$top)"

@@ -6,8 +6,16 @@
 # state for the exact texts, strip offsets and variables, the screenshots for
 # the pixels of those places having changed (and of an untouched one not).
 #
-# usage: view_window_test.sh PANELHOST WORKDIR   (the screenshots stay in WORKDIR)
+# With --wine it drives PANELHOST (panelhost.exe) under wine, and closes the
+# window with Q instead of Esc.
+#
+# usage: view_window_test.sh [--wine] PANELHOST WORKDIR   (the screenshots stay in WORKDIR)
 set -euo pipefail
+wine=false close_key=Escape
+if [ "$1" = --wine ]; then
+    wine=true close_key=q
+    shift
+fi
 panelhost=$(realpath "$1")
 work=$2
 here=$(dirname "$(realpath "$0")")
@@ -27,6 +35,7 @@ mkdir -p "$work"
 cd "$work"
 
 source "$here/viewer_session.sh"
+if $wine; then use_wine; fi
 start_display
 start_viewer
 
@@ -172,9 +181,11 @@ expect_changed "the panel at night" resized night "$(screen_box KORVAP 0 0 590 1
 
 # ---- closing writes the state once more ----
 
-xdotool key Escape
+rm -f state.txt
+xdotool key "$close_key"
 for _ in $(seq 50); do kill -0 "$viewer" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$viewer" 2>/dev/null && fail "the viewer did not close on Esc"
+kill -0 "$viewer" 2>/dev/null && fail "the viewer did not close on $close_key"
 wait "$viewer" || fail "the viewer exited with status $?"
 [ -s state.txt ] || fail "no state written on closing"
+expect_eq "HDG window in the state written on closing" "$(text_of KORVAP 2)" 002
 echo "view_window_test: passed (screenshots in $work)"

@@ -3,6 +3,7 @@
 # test and the viewer benchmark, which set $work (an empty folder to work in)
 # and define fail() first.
 #
+#   use_wine                 $panelhost is panelhost.exe: run it under wine, in a copy of WINEPREFIX
 #   start_display            Xvfb on a free display number, DISPLAY set
 #   start_viewer ARGS...     panelhost view --dump-state state.txt ARGS, $viewer its pid, $window its window
 #   dump                     state.txt written afresh
@@ -10,11 +11,26 @@
 #   window_point GAUGE BX BY the window point of a point of GAUGE's bitmap
 
 session_pids=()
+viewer_runner=()
 session_cleanup() {
     for pid in "${session_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     wait 2>/dev/null || true
+    if [ ${#viewer_runner[@]} -gt 0 ]; then
+        wineserver -k 2>/dev/null || true
+        rm -rf "$work/wineprefix"
+    fi
 }
 trap session_cleanup EXIT
+
+# Wine's desktop belongs to the first program of a prefix's session, which in
+# a prefix other tests share may have started with no display: the copy is
+# this session's alone.
+use_wine() {
+    [ -d "${WINEPREFIX:-}" ] || fail "WINEPREFIX is not a wine prefix"
+    cp -a "$WINEPREFIX" "$work/wineprefix"
+    export WINEPREFIX=$work/wineprefix
+    viewer_runner=(wine)
+}
 
 start_display() {
     # Xvfb picks a free number and writes it to fd 3.
@@ -26,7 +42,7 @@ start_display() {
 }
 
 start_viewer() {
-    "$panelhost" view --dump-state state.txt "$@" >view.log 2>&1 &
+    "${viewer_runner[@]}" "$panelhost" view --dump-state state.txt "$@" >view.log 2>&1 &
     viewer=$!
     session_pids+=("$viewer")
     window=$(timeout 20 xdotool search --sync --name '^panelhost view' | head -n 1) || fail "no viewer window appeared"
