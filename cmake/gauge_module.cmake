@@ -15,12 +15,15 @@ function(add_gauge_module target)
   cmake_parse_arguments(ARG "DIST" "OUTPUT;RESOURCES;DESCRIPTION" "SOURCES" ${ARGN})
   get_filename_component(rc "${ARG_RESOURCES}" ABSOLUTE)
   set(sources ${ARG_SOURCES} ${GAUGE_FRAMEWORK_DIR}/module_entry.cpp)
+  read_bitmap_resources("${rc}" ids files)
+  get_filename_component(rc_dir "${rc}" DIRECTORY)
+  list(TRANSFORM files PREPEND "${rc_dir}/")
   if(WIN32)
     list(APPEND sources "${rc}")
+    # windres reads the bitmaps without the build knowing: a redrawn bitmap
+    # must rebuild the module.
+    set_source_files_properties("${rc}" PROPERTIES OBJECT_DEPENDS "${files}")
   else()
-    read_bitmap_resources("${rc}" ids files)
-    get_filename_component(rc_dir "${rc}" DIRECTORY)
-    list(TRANSFORM files PREPEND "${rc_dir}/")
     set(table ${CMAKE_CURRENT_BINARY_DIR}/${target}_bitmaps.cpp)
     add_custom_command(OUTPUT ${table}
       COMMAND ${CMAKE_COMMAND} -DRC=${rc} -DOUT=${table} -P ${GAUGE_FRAMEWORK_DIR}/../cmake/embed_bitmaps.cmake
