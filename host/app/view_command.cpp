@@ -26,8 +26,16 @@ mouse: click buttons and knob halves; hold a knob half or the V/S wheel to keep
        it turning; drag a throttle lever. The strip under the panel names the
        control under the pointer and lists the last key events and what each moved.
 keys:  N night lighting on and off; 1, 2 failure key 1 (electrical supply) and
-       2 (the instrument) on and off; F12 write the state (with --dump-state);
-       Esc or Q close the window.
+       2 (the instrument) on and off; F11 write a PNG of the panel as shown;
+       F12 write the state (with --dump-state); Esc or Q close the window.
+       V show or hide the variable panel: every variable the gauges read, its
+       name, value and readers. Up and Down (or a click) select a line; a
+       number typed (or Enter, then the number) and Enter sets it, Esc leaves
+       the entry; + and - nudge it by one step of its units; H holds it at its
+       value against the model, H again lets it go. While the variable panel
+       is shown, 1 and 2 type digits rather than switch failures.
+       P pause the model and its clock (the gauges keep running); Space one
+       frame of the model while paused.
 
 options:
   --modules DIR      the gauges folder (default: Gauges or dist
@@ -35,9 +43,18 @@ options:
   --scale S          window pixels per panel pixel at the start (default 1);
                      the window can be resized, the panel follows
   --dump-state FILE  write the panel's state (texts, values, variables, the
-                     last key events) to FILE on F12 and when the window closes
+                     last key events) to FILE on F12, when the window closes
+                     and when a gauge faults
+  --record FILE.scn  write the session, when the window closes, as a scenario
+                     that panelhost run replays without the aircraft model
+  --shots DIR        where F11 writes panel-YYYYMMDD-HHMMSS.png (default: the
+                     working folder)
+  --no-reload        do not reload a module when its file in the gauges
+                     folder changes (by default the gauge is reloaded in place)
 
-exit status: 0 the window was closed, 1 the panel, a gauge or the window failed, 2 bad arguments.
+exit status: 0 the window was closed, 1 the panel, a gauge or the window failed
+(a gauge that faults is named on one line, with its routine, callback or
+handler and the fault), 2 bad arguments.
 )";
 
 bool is_file(const std::string& path) {
@@ -72,6 +89,12 @@ int view(int argc, char** argv) {
             options.scale = v ? std::strtod(v, &end) : 0.0;
             if (v == nullptr || *end != '\0' || !(options.scale >= 0.25 && options.scale <= 8))
                 return usage_error("view", "--scale needs a number from 0.25 to 8");
+        } else if (arg == "--record" || arg == "--shots") {
+            const char* v = value();
+            if (v == nullptr) return usage_error("view", arg + (arg == "--record" ? " needs a file" : " needs a folder"));
+            (arg == "--record" ? options.record_file : options.shots_dir) = v;
+        } else if (arg == "--no-reload") {
+            options.reload = false;
         } else if (arg == "--dump-state") {
             const char* v = value();
             if (v == nullptr) return usage_error("view", "--dump-state needs a file");

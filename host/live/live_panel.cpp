@@ -27,7 +27,10 @@ void LivePanel::publish() {
 }
 
 void LivePanel::frame() {
-    if (!paused_ || step_) model_.advance(kFrameSeconds);
+    if (!paused_ || step_) {
+        model_.advance(kFrameSeconds);
+        ++model_frames_;
+    }
     step_ = false;
     publish();
     if (observer_) observer_->frame_starting(panel_);

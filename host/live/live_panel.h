@@ -51,6 +51,7 @@ public:
     void set_paused(bool paused) { paused_ = paused; }
     bool paused() const { return paused_; }
     void step_once() { step_ = true; } // while paused: the next frame moves the model on
+    uint64_t model_frames() const { return model_frames_; } // frames the model has moved on
 
     // Told of every frame and key event from now on; null for none.
     void set_observer(PanelObserver* observer) { observer_ = observer; }
@@ -72,6 +73,7 @@ private:
     std::map<int32_t, double> held_;
     bool paused_ = false;
     bool step_ = false;
+    uint64_t model_frames_ = 0;
     PanelObserver* observer_ = nullptr;
 };
 

@@ -91,6 +91,7 @@ void SessionRecorder::target(const panel::Gauge& gauge) {
 }
 
 void SessionRecorder::frame_starting(const panel::Panel& panel) {
+    in_frame_ = true;
     std::map<int32_t, double> now(panel.variables().all().begin(), panel.variables().all().end());
     for (auto [id, value] : now) {
         auto written = written_.find(id);
@@ -103,7 +104,10 @@ void SessionRecorder::frame_starting(const panel::Panel& panel) {
     }
 }
 
-void SessionRecorder::frame_ended() { ++frames_; }
+void SessionRecorder::frame_ended() {
+    in_frame_ = false;
+    ++frames_;
+}
 
 void SessionRecorder::key_event(const panel::KeyEvent& event) { unchecked_.push_back(event); }
 
@@ -153,6 +157,14 @@ std::string SessionRecorder::script(std::span<const PlacedGauge> gauges) {
         for (const panel::PlacedElement& e : placed.gauge->elements()) expect_element(out, e);
     }
     return out.str();
+}
+
+void SessionRecorder::finish_after_fault(const std::string& path, const std::string& why) {
+    if (in_frame_) ++frames_;
+    check_events();
+    line("# the session ended here: " + why);
+    std::string text = lines_.str();
+    replace_file(path, [&](std::ostream& out) { out << text; });
 }
 
 void SessionRecorder::finish(const std::string& path, std::span<const PlacedGauge> gauges) {

@@ -41,6 +41,10 @@ public:
     std::string script(std::span<const PlacedGauge> gauges);
     // script(), written to `path` through a temporary file beside it.
     void finish(const std::string& path, std::span<const PlacedGauge> gauges);
+    // After a gauge faulted: what was recorded up to the fault, the frame it
+    // faulted in included, and `why` as the last line, without expectations,
+    // so that a replay runs into the same fault at the same line.
+    void finish_after_fault(const std::string& path, const std::string& why);
 
 private:
     void line(const std::string& text);
@@ -51,6 +55,7 @@ private:
     std::ostringstream lines_;
     std::map<int32_t, double> written_; // each variable's value as the script last set it
     int64_t frames_ = 0;                // frames since the last line was written
+    bool in_frame_ = false;             // between frame_starting and frame_ended
     const panel::Gauge* target_ = nullptr;
     std::vector<panel::KeyEvent> unchecked_;
 };

@@ -83,6 +83,9 @@ public:
     virtual WindowId id() const = 0;
     // The client area's size in pixels now.
     virtual WindowSize size() const = 0;
+    // Makes the client area `size`, moving the window left where it would
+    // run off the screen's right edge; a resize event follows.
+    virtual void resize(WindowSize size) = 0;
     // Copies the `changed` rectangles of `pixels` (a picture of the client
     // area at `size`, as size() said when it was drawn; rows of `stride`
     // words) to the screen. A whole-window update is one rectangle of `size`;

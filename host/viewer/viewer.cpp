@@ -3,19 +3,28 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
+#include <filesystem>
 #include <iomanip>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 
+#include "core/gauge_fault.h"
 #include "core/host_error.h"
+#include "core/scenario.h"
+#include "live/gauge_reload.h"
 #include "live/help_texts.h"
 #include "live/live_panel.h"
 #include "live/layout_painter.h"
+#include "live/module_changes.h"
 #include "live/panel_layout.h"
 #include "live/panel_pointer.h"
 #include "live/replace_file.h"
+#include "live/session_recorder.h"
 #include "live/state_dump.h"
+#include "live/variable_list.h"
+#include "platform/picture.h"
 #include "platform/process_clock.h"
 #include "platform/text.h"
 #include "platform/window.h"
@@ -23,7 +32,9 @@
 #include "render/panel_painter.h"
 #include "viewer/area_cursors.h"
 #include "viewer/panel_scaler.h"
+#include "viewer/panel_shots.h"
 #include "viewer/status_strip.h"
+#include "viewer/variable_panel.h"
 #include "viewer/view_fit.h"
 
 namespace viewer {
@@ -33,6 +44,17 @@ constexpr double kFrameMs = 1000.0 / panel::kUpdatesPerSecond;
 constexpr int32_t kFailureKeys[] = {1, 2};
 constexpr render::Rgb kWindowBackground = 0x161618;
 
+std::string hex(int32_t v) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%X", static_cast<unsigned>(v));
+    return text;
+}
+
+// A character of a typed value: a decimal number with sign and exponent.
+bool is_number_character(char c) { return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e'; }
+
+bool is_letter(const platform::Key& key, char c) { return key.name == platform::Key::letter && key.character == c; }
+
 class PanelView {
 public:
     PanelView(const ViewOptions& options, std::ostream& errors)
@@ -41,18 +63,43 @@ public:
           live_(panel_, kStatusEventLines),
           pointer_(layout_.gauges),
           fonts_(platform::default_font_folder(), errors),
-          painter_(fonts_, layout_.background),
           panel_canvas_(layout_.size),
           strip_(fonts_),
+          variables_(fonts_),
           system_(platform::open_window_system()),
           window_(system_->open_window("panelhost view - " + options.panel_file,
                                        {static_cast<int32_t>(layout_.size.width * options.scale),
                                         static_cast<int32_t>(layout_.size.height * options.scale) + kStatusHeight})) {
         for (const std::string& warning : layout_.warnings) errors << warning << '\n';
-        live::add_layout(painter_, layout_);
+        make_painter();
+        if (!options.record_file.empty()) {
+            recorder_.emplace(layout_.gauges, options.panel_file);
+            live_.set_observer(&*recorder_);
+            pointer_.set_observer(&*recorder_);
+        }
+        if (options.reload) {
+            std::string error;
+            auto watcher = platform::watch_folder(options.gauges_dir, error);
+            if (watcher) changes_.emplace(std::move(watcher));
+            else errors << options.gauges_dir << ": cannot watch for rebuilt modules: " << error << '\n';
+        }
     }
 
     void run() {
+        try {
+            loop();
+        } catch (const panel::GaugeFault& fault) {
+            // Keep what the session has made before reporting it.
+            if (!options_.dump_file.empty()) dump_state();
+            if (recorder_) recorder_->finish_after_fault(options_.record_file, fault.what());
+            throw;
+        }
+        if (!options_.dump_file.empty()) dump_state();
+        if (recorder_) recorder_->finish(options_.record_file, layout_.gauges);
+    }
+
+private:
+    void loop() {
         double next_frame = static_cast<double>(system_->milliseconds());
         while (!quit_) {
             auto now = static_cast<double>(system_->milliseconds());
@@ -62,6 +109,9 @@ public:
                 if (now > next_frame + 4 * kFrameMs) next_frame = now + kFrameMs; // fell far behind: no catch-up burst
             }
             pointer_.tick(system_->milliseconds());
+            if (changes_)
+                for (const std::string& name : changes_->settled(static_cast<live::Milliseconds>(system_->milliseconds())))
+                    reload(name);
             double wake = next_frame;
             if (auto repeat = pointer_.next_repeat()) wake = std::min(wake, static_cast<double>(*repeat));
             int timeout = static_cast<int>(std::max(0.0, wake - static_cast<double>(system_->milliseconds())));
@@ -71,26 +121,64 @@ public:
                 while (!quit_ && system_->wait_event(event, 0)) handle(event);
             }
         }
-        if (!options_.dump_file.empty()) dump_state();
     }
 
-private:
+    void make_painter() {
+        painter_ = std::make_unique<render::PanelPainter>(fonts_, layout_.background);
+        live::add_layout(*painter_, layout_);
+    }
+
     void frame() {
         live_.frame();
-        painter_.paint(panel_canvas_, night_ ? render::Lighting::night : render::Lighting::day);
+        if (variables_.shown()) variables_.set_lines(live::variable_lines(live_, layout_.gauges));
+        painter_->paint(panel_canvas_, night_ ? render::Lighting::night : render::Lighting::day);
         present();
     }
 
-    // The window's picture: the panel scaled to fit above the strip, the strip under it.
+    // Every gauge bound from the module file `name` of the gauges folder, afresh.
+    void reload(const std::string& name) {
+        std::vector<std::string> paths;
+        for (const live::PlacedGauge& g : layout_.gauges) {
+            const std::string& path = g.gauge->module().path();
+            if (std::filesystem::path(path).filename() == name &&
+                std::find(paths.begin(), paths.end(), path) == paths.end())
+                paths.push_back(path);
+        }
+        for (const std::string& path : paths) {
+            try {
+                for (const live::GaugeReloader::Replaced& r : reloader_.reload(panel_, path)) {
+                    for (live::PlacedGauge& g : layout_.gauges)
+                        if (g.gauge == r.old_gauge) g.gauge = r.new_gauge;
+                    pointer_.replace(*r.old_gauge, *r.new_gauge);
+                    if (recorder_) recorder_->reloaded(*r.new_gauge);
+                }
+                notice_ = "reloaded " + name;
+            } catch (const panel::HostError& e) {
+                notice_ = std::string("reload failed, the old gauge runs on: ") + e.what();
+            }
+            make_painter();
+            hover_gauge_ = nullptr;
+        }
+    }
+
+    int32_t side_width() const { return variables_.shown() ? VariablePanel::kWidth : 0; }
+
+    // The window's picture: the panel scaled to fit above the strip, the
+    // variable panel beside it when shown, the strip under both.
     void present() {
         platform::WindowSize size = window_->size();
         if (size.width <= 0 || size.height <= 0) return;
         panel::Size window{size.width, size.height};
         if (!window_canvas_ || !(window_canvas_->size() == window))
             window_canvas_ = std::make_unique<render::Canvas>(window);
-        fit_ = ViewFit::fit(layout_.size, {size.width, size.height - kStatusHeight});
+        fit_ = ViewFit::fit(layout_.size, {size.width - side_width(), size.height - kStatusHeight});
         window_canvas_->fill(kWindowBackground);
         scaler_.draw(panel_canvas_, fit_, *window_canvas_, {0, 0, size.width, size.height});
+        if (variables_.shown() && size.width > side_width() && size.height > kStatusHeight) {
+            render::PixelTarget side = window_canvas_->target(size.width - side_width(), 0,
+                                                              {side_width(), size.height - kStatusHeight});
+            variables_.draw(side, size.height - kStatusHeight, hover_gauge_);
+        }
         render::PixelTarget strip = window_canvas_->target(0, size.height - kStatusHeight, {size.width, kStatusHeight});
         strip_.draw(strip, size.width, status());
         const platform::Rect whole{0, 0, size.width, size.height};
@@ -98,15 +186,25 @@ private:
         if (!first_shown_) first_shown_ = std::chrono::system_clock::now();
     }
 
+    std::string held() const {
+        std::string text;
+        for (auto [id, value] : live_.held_variables())
+            text += (text.empty() ? "" : ", ") + hex(id) + " " + panel::format_float(value);
+        return text;
+    }
+
     StatusText status() {
         StatusText text;
         text.hover = hover_;
+        if (!notice_.empty()) text.hover += (text.hover.empty() ? "" : "   |   ") + notice_;
         const sim::FlightPath& path = live_.model().flight_path();
-        char modes[256];
+        char modes[512];
+        std::string tools = std::string(live_.paused() ? "PAUSED   " : "") +
+                            (live_.held_variables().empty() ? "" : "held: " + held() + "   ");
         std::snprintf(modes, sizeof modes,
-                      "%s   failures: %s   aircraft %.0f ft %.0f kt %+.0f fpm   keys: N night, 1 2 failure keys, F12 "
-                      "dump state, Esc quit",
-                      night_ ? "night" : "day", failures().c_str(), path.altitude_ft, path.ias_kt,
+                      "%s%s   failures: %s   aircraft %.0f ft %.0f kt %+.0f fpm   keys: N night, 1 2 failure keys, V "
+                      "variables, P pause, Space one frame, F11 picture, F12 dump state, Esc quit",
+                      tools.c_str(), night_ ? "night" : "day", failures().c_str(), path.altitude_ft, path.ias_kt,
                       path.vertical_speed_fpm);
         text.modes = modes;
         const auto& entries = live_.readout().entries();
@@ -128,6 +226,11 @@ private:
         return x >= fit_.x && y >= fit_.y && x < fit_.x + fit_.width && y < fit_.y + fit_.height;
     }
 
+    bool inside_variables(int32_t x, int32_t y) const {
+        platform::WindowSize size = window_->size();
+        return variables_.shown() && x >= size.width - side_width() && y < size.height - kStatusHeight;
+    }
+
     void update_hover(int32_t x, int32_t y) {
         live::PointerHover hover;
         if (inside_panel(x, y)) {
@@ -136,6 +239,7 @@ private:
         }
         window_->set_cursor(area_cursor(hover.area.cursor));
         hover_.clear();
+        hover_gauge_ = hover.gauge;
         if (hover.gauge == nullptr) return;
         hover_ = hover.gauge->name();
         std::string help = live::help_text(hover.area.help_id);
@@ -147,7 +251,10 @@ private:
         switch (event.type) {
         case platform::Event::close: quit_ = true; break;
         case platform::Event::button_down:
-            if (inside_panel(event.x, event.y)) {
+            if (inside_variables(event.x, event.y)) {
+                variables_.select_row(event.y);
+                present();
+            } else if (inside_panel(event.x, event.y)) {
                 PanelPoint p = fit_.to_panel(event.x, event.y);
                 window_->capture_pointer(true); // a lever drag goes on past the window's edge
                 live_.hand_down();
@@ -169,21 +276,104 @@ private:
         case platform::Event::pointer_leave: update_hover(-1, -1); break;
         case platform::Event::resize:
         case platform::Event::expose: present(); break;
-        case platform::Event::key_down:
-            if (!event.key.repeat) key(event.key);
-            break;
+        case platform::Event::key_down: key(event.key); break;
+        case platform::Event::text_input: typed(event.text); break;
         default: break;
         }
     }
 
+    // A held key repeats only where that means more of the same: moving
+    // through the lines, erasing and nudging.
     void key(const platform::Key& key) {
-        if (key.name == platform::Key::escape || (key.name == platform::Key::letter && key.character == 'q'))
-            quit_ = true;
-        if (key.name == platform::Key::letter && key.character == 'n') night_ = !night_;
+        if (variables_.shown() && variable_key(key)) {
+            present();
+            return;
+        }
+        if (key.repeat) return;
+        if (key.name == platform::Key::escape || is_letter(key, 'q')) quit_ = true;
+        if (is_letter(key, 'v')) toggle_variables();
+        if (is_letter(key, 'p')) live_.set_paused(!live_.paused());
+        if (key.name == platform::Key::space && live_.paused()) live_.step_once();
+        if (key.name == platform::Key::function && key.number == 11) take_shot();
+        if (is_letter(key, 'n')) night_ = !night_;
         if (key.name == platform::Key::function && key.number == 12 && !options_.dump_file.empty()) dump_state();
         for (int32_t failure : kFailureKeys)
             if (key.name == platform::Key::digit && key.character == '0' + failure)
                 panel_.failures().set(failure, !panel_.failures().is_active(failure));
+    }
+
+    // The variable panel's keys; false for a key it leaves to the viewer. The
+    // characters of a value come as typed text (typed()).
+    bool variable_key(const platform::Key& key) {
+        using K = platform::Key;
+        const live::VariableLine* line = variables_.selected();
+        bool number_key = key.name == K::digit || key.name == K::plus || key.name == K::minus || is_letter(key, 'e');
+        if (variables_.editing()) {
+            if (key.name == K::backspace) variables_.erase();
+            else if (key.name == K::escape) variables_.leave_entry();
+            else if (key.name == K::enter && !key.repeat) set_typed_value();
+            else return number_key;
+            return true;
+        }
+        if (key.name == K::up || key.name == K::down) variables_.move_selection(key.name == K::up ? -1 : +1);
+        else if (line && key.name == K::plus) live::nudge_variable(live_, line->id, +1);
+        else if (line && key.name == K::minus) live::nudge_variable(live_, line->id, -1);
+        else if (key.repeat) return false;
+        else if (line && key.name == K::enter) variables_.start_entry();
+        else if (line && is_letter(key, 'h')) hold(line->id);
+        else return key.name == K::digit; // digits type a value while the panel is shown
+        variables_.set_lines(live::variable_lines(live_, layout_.gauges));
+        return true;
+    }
+
+    // Typed characters: a digit or a point opens an entry for the selected line.
+    void typed(const char* text) {
+        if (!variables_.shown() || variables_.selected() == nullptr) return;
+        for (const char* c = text; *c != '\0'; ++c) {
+            if (!is_number_character(*c)) continue;
+            bool opens = (*c >= '0' && *c <= '9') || *c == '.';
+            if (variables_.editing() || opens) variables_.type(*c);
+        }
+        present();
+    }
+
+    void set_typed_value() {
+        const live::VariableLine* line = variables_.selected();
+        std::string typed = variables_.entry();
+        std::optional<double> value = variables_.take_entry();
+        if (line == nullptr) return;
+        if (!value) {
+            notice_ = "not a number: " + typed;
+            return;
+        }
+        live_.set_variable(line->id, *value);
+        notice_ = hex(line->id) + " set to " + panel::format_float(*value);
+        variables_.set_lines(live::variable_lines(live_, layout_.gauges));
+    }
+
+    void hold(int32_t id) {
+        if (live_.held(id)) live_.let_go(id);
+        else live_.hold(id);
+    }
+
+    void toggle_variables() {
+        variables_.toggle();
+        if (variables_.shown()) variables_.set_lines(live::variable_lines(live_, layout_.gauges));
+        platform::WindowSize size = window_->size();
+        window_->resize({size.width + (variables_.shown() ? 1 : -1) * VariablePanel::kWidth, size.height});
+        present();
+    }
+
+    // The panel as shown in the window, at its size there.
+    void take_shot() {
+        if (!window_canvas_ || fit_.width <= 0 || fit_.height <= 0) return;
+        std::string path = shot_path(options_.shots_dir, std::time(nullptr));
+        std::string error;
+        if (platform::write_png(path, window_canvas_->row(fit_.y) + fit_.x, fit_.width, fit_.height,
+                                window_canvas_->stride(), error))
+            notice_ = "F11: wrote " + path;
+        else
+            notice_ = "F11: cannot write " + path + ": " + error;
     }
 
     void dump_state() {
@@ -204,19 +394,29 @@ private:
             out << "clock " << seconds(std::chrono::system_clock::now()) << '\n';
             out << "first_frame " << (first_shown_ ? seconds(*first_shown_) : 0.0) << '\n';
             out << std::defaultfloat;
+            out << "paused " << (live_.paused() ? 1 : 0) << " model_frames " << live_.model_frames() << '\n';
+            for (auto [id, value] : live_.held_variables()) out << "held " << hex(id) << ' ' << value << '\n';
+            const live::VariableLine* line = variables_.selected();
+            out << "variables " << (variables_.shown() ? 1 : 0) << " selected " << (line ? hex(line->id) : "none")
+                << '\n';
+            out << "notice " << notice_ << '\n';
             live::write_state(out, live_, layout_.gauges);
         });
     }
 
     const ViewOptions& options_;
+    live::GaugeReloader reloader_; // its copies' folder goes after the modules loaded from it
     panel::Panel panel_;
     live::PanelLayout layout_;
     live::LivePanel live_;
     live::PanelPointer pointer_;
+    std::optional<live::SessionRecorder> recorder_;
+    std::optional<live::ModuleChanges> changes_;
     platform::TextEngine fonts_;
-    render::PanelPainter painter_;
+    std::unique_ptr<render::PanelPainter> painter_;
     render::Canvas panel_canvas_;
     StatusStrip strip_;
+    VariablePanel variables_;
     std::unique_ptr<platform::WindowSystem> system_;
     std::unique_ptr<platform::Window> window_; // closed before the system
     std::unique_ptr<render::Canvas> window_canvas_;
@@ -226,6 +426,8 @@ private:
     bool night_ = false;
     bool quit_ = false;
     std::string hover_;
+    const panel::Gauge* hover_gauge_ = nullptr;
+    std::string notice_;
 };
 
 } // namespace
@@ -235,6 +437,8 @@ int run_view(const ViewOptions& options, std::ostream& errors) {
         PanelView view(options, errors);
         view.run();
         return 0;
+    } catch (const panel::GaugeFault& e) {
+        errors << "panelhost view: " << e.what() << '\n';
     } catch (const panel::HostError& e) {
         errors << e.what() << '\n';
     } catch (const std::runtime_error& e) {

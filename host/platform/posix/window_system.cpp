@@ -26,6 +26,16 @@ public:
         return {w, h};
     }
 
+    void resize(WindowSize size) override {
+        SDL_SetWindowSize(window_, size.width, size.height);
+        SDL_Rect screen;
+        int x = 0, y = 0;
+        SDL_GetWindowPosition(window_, &x, &y);
+        if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_), &screen) == 0 &&
+            x + size.width > screen.x + screen.w)
+            SDL_SetWindowPosition(window_, std::max(screen.x, screen.x + screen.w - size.width), y);
+    }
+
     void present(const uint32_t* pixels, WindowSize size, int32_t stride, std::span<const Rect> changed) override {
         SDL_Surface* target = SDL_GetWindowSurface(window_); // valid until the next resize
         if (target == nullptr || size.width <= 0 || size.height <= 0) return;

@@ -58,6 +58,22 @@ public:
         return {client.right - client.left, client.bottom - client.top};
     }
 
+    void resize(WindowSize size) override {
+        RECT frame = {0, 0, size.width, size.height};
+        AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongW(hwnd_, GWL_STYLE)), FALSE,
+                           static_cast<DWORD>(GetWindowLongW(hwnd_, GWL_EXSTYLE)));
+        int width = frame.right - frame.left, height = frame.bottom - frame.top;
+        RECT now = {};
+        GetWindowRect(hwnd_, &now);
+        int x = now.left;
+        MONITORINFO monitor = {};
+        monitor.cbSize = sizeof monitor;
+        if (GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTONEAREST), &monitor) &&
+            x + width > monitor.rcWork.right)
+            x = std::max<int>(monitor.rcWork.left, monitor.rcWork.right - width);
+        SetWindowPos(hwnd_, nullptr, x, now.top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+
     void present(const uint32_t* pixels, WindowSize size, int32_t stride, std::span<const Rect> changed) override {
         WindowSize now = this->size();
         const Rect shown{0, 0, std::min(now.width, size.width), std::min(now.height, size.height)};

@@ -1,0 +1,142 @@
+#include "viewer/variable_panel.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+#include "core/scenario.h"
+
+namespace viewer {
+namespace {
+
+constexpr int kHeaderRows = 1;
+constexpr uint32_t kTextLeftVCentred = 0x24; // DrawText: DT_SINGLELINE | DT_VCENTER, left
+
+int index_of(const std::vector<live::VariableLine>& lines, int32_t id) {
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].id == id) return static_cast<int>(i);
+    return -1;
+}
+
+std::string readers(const live::VariableLine& line) {
+    std::string text;
+    for (const panel::Gauge* gauge : line.readers) text += (text.empty() ? "" : ", ") + std::string(gauge->name());
+    return text;
+}
+
+bool reads(const live::VariableLine& line, const panel::Gauge* gauge) {
+    return gauge != nullptr && std::find(line.readers.begin(), line.readers.end(), gauge) != line.readers.end();
+}
+
+// The columns of a line, each a text box sized for its characters, so that
+// every column is drawn in the same size of the fixed-width face.
+constexpr int32_t kCharacterWidth = 7;
+struct Column {
+    int32_t x, characters;
+};
+constexpr Column kColumns[] = {{8, 7}, {64, 23}, {232, 12}, {320, 1}, {334, 33}};
+constexpr size_t kColumnCount = sizeof kColumns / sizeof kColumns[0];
+
+} // namespace
+
+void VariablePanel::set_lines(std::vector<live::VariableLine> lines) {
+    lines_ = std::move(lines);
+    if (index_of(lines_, selected_id_) < 0) {
+        selected_id_ = lines_.empty() ? 0 : lines_.front().id;
+        leave_entry();
+    }
+}
+
+const live::VariableLine* VariablePanel::selected() const {
+    int i = index_of(lines_, selected_id_);
+    return i < 0 ? nullptr : &lines_[static_cast<size_t>(i)];
+}
+
+void VariablePanel::move_selection(int by) {
+    if (lines_.empty()) return;
+    int i = std::clamp(index_of(lines_, selected_id_) + by, 0, static_cast<int>(lines_.size()) - 1);
+    selected_id_ = lines_[static_cast<size_t>(i)].id;
+    leave_entry();
+}
+
+void VariablePanel::select_row(int y) {
+    int row = y / kLineHeight - kHeaderRows;
+    if (row < 0) return;
+    size_t i = static_cast<size_t>(first_row_ + row);
+    if (i >= lines_.size()) return;
+    selected_id_ = lines_[i].id;
+    leave_entry();
+}
+
+void VariablePanel::type(char c) {
+    if (!editing_) start_entry();
+    if (editing_ && entry_.size() < 24) entry_ += c;
+}
+
+void VariablePanel::erase() {
+    if (!entry_.empty()) entry_.pop_back();
+}
+
+std::optional<double> VariablePanel::take_entry() {
+    double value = 0;
+    bool ok = editing_ && panel::parse_float(entry_, value);
+    leave_entry();
+    if (!ok) return std::nullopt;
+    return value;
+}
+
+void VariablePanel::keep_selection_visible(int rows) {
+    visible_rows_ = std::max(1, rows);
+    int i = std::max(0, index_of(lines_, selected_id_));
+    if (i < first_row_) first_row_ = i;
+    if (i >= first_row_ + visible_rows_) first_row_ = i - visible_rows_ + 1;
+    first_row_ = std::clamp(first_row_, 0, std::max(0, static_cast<int>(lines_.size()) - visible_rows_));
+}
+
+// Each row's column boxes, made once.
+std::vector<render::TextBox>& VariablePanel::row_boxes(size_t row) {
+    while (rows_.size() <= row) {
+        auto top = static_cast<int32_t>(rows_.size()) * kLineHeight + 1;
+        std::vector<render::TextBox>& boxes = rows_.emplace_back();
+        for (const Column& c : kColumns)
+            boxes.emplace_back(fonts_, platform::FontRequest{"Courier New"},
+                               render::PixelBox{c.x, top, c.characters * kCharacterWidth, kLineHeight - 2},
+                               c.characters, kTextLeftVCentred);
+    }
+    return rows_[row];
+}
+
+void VariablePanel::draw_row(render::PixelTarget& target, size_t row, const std::array<std::string, 5>& texts,
+                             render::Rgb colour) {
+    std::vector<render::TextBox>& boxes = row_boxes(row);
+    for (size_t c = 0; c < kColumnCount; ++c) {
+        boxes[c].lay_out(texts[c]);
+        boxes[c].draw(target, colour);
+    }
+}
+
+void VariablePanel::draw(render::PixelTarget& target, int32_t height, const panel::Gauge* under_pointer) {
+    target.fill({0, 0, kWidth, height}, 0x17171A);
+    draw_row(target, 0, {"var", "name", "value", "", "read by"}, 0x8C8C99);
+    keep_selection_visible(height / kLineHeight - kHeaderRows);
+    for (int row = 0; row < visible_rows_; ++row) {
+        size_t i = static_cast<size_t>(first_row_ + row);
+        if (i >= lines_.size()) break;
+        const live::VariableLine& line = lines_[i];
+        int32_t top = (row + kHeaderRows) * kLineHeight;
+        bool selected = line.id == selected_id_;
+        bool hovered = reads(line, under_pointer);
+        if (selected) target.fill({0, top, kWidth, kLineHeight}, 0x33476B);
+        else if (hovered) target.fill({0, top, kWidth, kLineHeight}, 0x2B2B21);
+        char id[16];
+        std::snprintf(id, sizeof id, "0x%X", static_cast<unsigned>(line.id));
+        char shown[32];
+        std::snprintf(shown, sizeof shown, "%.9g", line.value); // nine digits fit the column
+        std::string value = selected && editing_ ? entry_ + "_" : shown;
+        draw_row(target, static_cast<size_t>(row + kHeaderRows),
+                 {id, line.name ? line.name : "-", value, line.held ? "H" : "", readers(line)},
+                 hovered ? 0xFFFFB3 : selected ? 0xFFFFFF : 0xB8B8B8);
+    }
+}
+
+} // namespace viewer

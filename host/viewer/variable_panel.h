@@ -1,0 +1,67 @@
+// The variable panel beside the gauges (key V): one line per simulator
+// variable the gauges read, with its number, the host's name, its value now
+// and the gauges that read it; the lines of the gauge under the pointer stand
+// out. A line is selected with the mouse or the arrow keys; typing a number
+// and Enter sets it, Esc leaves the entry; + and - nudge it; H holds it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "live/variable_list.h"
+#include "platform/text.h"
+#include "render/pixel_target.h"
+#include "render/text_box.h"
+
+namespace viewer {
+
+class VariablePanel {
+public:
+    explicit VariablePanel(platform::TextEngine& fonts) : fonts_(fonts) {}
+
+    static constexpr int kWidth = 580;
+    static constexpr int kLineHeight = 16;
+
+    bool shown() const { return shown_; }
+    void toggle() { shown_ = !shown_; }
+
+    // The lines to show and act on, fresh each frame.
+    void set_lines(std::vector<live::VariableLine> lines);
+    const live::VariableLine* selected() const;
+
+    void move_selection(int by);
+    void select_row(int y); // a click at height y of the panel
+
+    // The entry: a number being typed for the selected line.
+    bool editing() const { return editing_; }
+    void start_entry() { editing_ = selected() != nullptr; entry_.clear(); }
+    void type(char c);
+    void erase();           // Backspace
+    void leave_entry() { editing_ = false; entry_.clear(); }
+    // Enter: the value typed, if it reads as a number; the entry ends either way.
+    std::optional<double> take_entry();
+    const std::string& entry() const { return entry_; }
+
+    // Paints `target` from its (0, 0) to (kWidth, height).
+    void draw(render::PixelTarget& target, int32_t height, const panel::Gauge* under_pointer);
+
+private:
+    void keep_selection_visible(int rows);
+    std::vector<render::TextBox>& row_boxes(size_t row);
+    void draw_row(render::PixelTarget& target, size_t row, const std::array<std::string, 5>& texts, render::Rgb colour);
+
+    platform::TextEngine& fonts_;
+    std::vector<std::vector<render::TextBox>> rows_; // the header's, then each line's, by column
+    bool shown_ = false;
+    std::vector<live::VariableLine> lines_;
+    int32_t selected_id_ = 0; // follows the variable, not the row, as lines come and go
+    int first_row_ = 0;       // scrolled to
+    int visible_rows_ = 1;
+    bool editing_ = false;
+    std::string entry_;
+};
+
+} // namespace viewer
