@@ -1,6 +1,9 @@
 // A probe gauge that faults on purpose: its window's string callback writes
 // to an unmapped address once the heading setting reads 13, and shows the
-// heading before that.
+// heading before that. At 14 it breaks the x87 hand-back instead: it loads
+// 53-bit precision and returns without giving the host its own control word
+// back (on the x87 only; natively there is no such word).
+#include "double_precision.h"
 #include "numbers.h"
 #include "routines.h"
 #include "text.h"
@@ -13,6 +16,9 @@ static volatile uintptr_t nowhere = 16;
 
 static double GAUGE_CALL probe_window_rule(double value) {
     if (to_int32(value) == 13) *reinterpret_cast<int*>(nowhere) = 1;
+#if GAUGE_X87_MATH
+    if (to_int32(value) == 14) x87::enter_double_precision();
+#endif
     format_text(probe_window.text, "%03d", to_int32(value));
     return value;
 }
