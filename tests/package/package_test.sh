@@ -49,4 +49,11 @@ run run "Z:$scenario"
 # The bundled panel with every face it names: nothing said but what was written.
 run render 'panels\panel.cfg' -o panel.png
 [ "$out" = "wrote panel.png (700 x 375)" ] || fail "render of the bundled panel said: $out"
+# Without the segment font beside it: one warning, those texts in the stand-in.
+mv DSEG7Classic-Regular.ttf elsewhere.ttf
+run render 'panels\panel.cfg' -o panel.png
+mv elsewhere.ttf DSEG7Classic-Regular.ttf
+[[ $out == *'DSEG7Classic-Regular.ttf: font "ZovaviZerizad" drawn in Arial'*'wrote panel.png'* ]] ||
+    fail "render without the segment font said: $out"
+[ "$(grep -c . <<<"$out")" -eq 2 ] || fail "render without the segment font said more than one warning: $out"
 echo "package_test: passed ($work/$top)"

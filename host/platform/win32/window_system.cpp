@@ -29,6 +29,8 @@ std::wstring wide(const std::string& utf8) {
 std::string last_error() {
     char text[256] = {};
     DWORD code = GetLastError();
+    // Wine without an X display fails this way.
+    if (code == 0) return "the system gave no reason (under wine: is DISPLAY set?)";
     if (FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0, text,
                        sizeof text, nullptr) == 0)
         return "error " + std::to_string(code);
