@@ -9,6 +9,7 @@
 static double percent_tape_rule(ModuleVar* spool);
 static double tgt_tape_rule(ModuleVar* tgt);
 static double epr_tape_rule(ModuleVar* epr);
+// The rules multiply doubles: each is entered at 53-bit precision.
 constexpr VarCallback* percent_tape = at_double_precision<percent_tape_rule>;
 constexpr VarCallback* tgt_tape = at_double_precision<tgt_tape_rule>;
 constexpr VarCallback* epr_tape = at_double_precision<epr_tape_rule>;

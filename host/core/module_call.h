@@ -50,7 +50,8 @@ template <class Call>
 class HostCode {
 public:
     HostCode() {
-        if (module_code::x87_words.set) module_word_ = platform::exchange_x87_control_word(module_code::x87_words.host_code);
+        const module_code::X87Words& words = module_code::x87_words;
+        if (words.set) module_word_ = platform::exchange_x87_control_word(words.host_code);
     }
     ~HostCode() {
         if (module_code::x87_words.set) platform::exchange_x87_control_word(module_word_);
