@@ -57,9 +57,13 @@ for _ in $(seq "$starts"); do
     close_viewer
 done
 
-# A phase's share of one core, from two dumps: processor time over wall clock.
-mark() { dump; echo "$(field 'cpu ' 2) $(field 'clock ' 2)"; }
+# A phase's share of one core, from two dumps: processor time over wall
+# clock; and how often the viewer woke, from the kernel's count of the times
+# it gave up the processor (Linux's /proc).
+switches() { awk '/^(non)?voluntary_ctxt_switches/ { n += $2 } END { print n }' "/proc/$viewer/status"; }
+mark() { dump; echo "$(field 'cpu ' 2) $(field 'clock ' 2) $(switches)"; }
 share() { awk -v a="$1" -v b="$2" 'BEGIN { split(a, x, " "); split(b, y, " "); printf "%.3f", 100 * (y[1] - x[1]) / (y[2] - x[2]) }'; }
+wakeups() { awk -v a="$1" -v b="$2" 'BEGIN { split(a, x, " "); split(b, y, " "); printf "%.0f", (y[3] - x[3]) / (y[2] - x[2]) }'; }
 away() { xdotool mousemove 0 0; } # the pointer off the window, so no hover changes the strip
 
 start_viewer
@@ -99,6 +103,7 @@ close_viewer
 
 median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 echo "viewer_bench: panelhost view on the bundled panel under Xvfb, ${seconds} s a phase"
-echo "  idle (nothing changes):          $(share "$idle_from" "$idle_to") % of one core"
-echo "  climbing on the autopilot:       $(share "$climb_from" "$climb_to") % of one core (engine 1 lever $lever_from -> $lever_to)"
+echo "  idle (nothing changes):          $(share "$idle_from" "$idle_to") % of one core, $(wakeups "$idle_from" "$idle_to") wake-ups a second"
+echo "  climbing on the autopilot:       $(share "$climb_from" "$climb_to") % of one core, $(wakeups "$climb_from" "$climb_to") wake-ups a second"
+echo "                                   (engine 1 lever $lever_from -> $lever_to)"
 echo "  start to first frame shown:      $(median "${startup_ms[@]}") ms (median of $starts: ${startup_ms[*]})"

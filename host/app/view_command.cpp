@@ -44,7 +44,8 @@ options:
                      the window can be resized, the panel follows
   --dump-state FILE  write the panel's state (texts, values, variables, the
                      last key events) to FILE on F12, when the window closes
-                     and when a gauge faults
+                     and when a gauge faults, and to FILE.png the window's
+                     picture drawn afresh
   --record FILE.scn  write the session, when the window closes, as a scenario
                      that panelhost run replays without the aircraft model
   --shots DIR        where F11 writes panel-YYYYMMDD-HHMMSS.png (default: the

@@ -74,6 +74,8 @@ void PanelPainter::paint(Canvas& canvas, Lighting lighting) {
             damage_.add({place.x, place.y, size.width, size.height});
         }
         for (const PixelBox& box : damage_) paint_above_static(canvas, box);
+        damage_.clear();
+        damage_.add({0, 0, canvas.size().width, canvas.size().height});
     } else {
         for (const PixelBox& box : damage_) paint_box(canvas, below, box);
     }

@@ -47,6 +47,10 @@ public:
 
     // Brings the canvas up to date: background (dimmed at night), then every gauge.
     void paint(Canvas& canvas, Lighting lighting);
+    // Where the last paint may have changed the canvas, in its pixels (boxes
+    // may reach past its edges): the whole canvas after a whole paint,
+    // nothing when nothing changed.
+    const Damage& changed() const { return damage_; }
 
 private:
     struct Place {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace viewer {
 namespace {
@@ -31,7 +32,26 @@ uint32_t mix(uint32_t a, uint32_t b, uint32_t weight) {
     return (red_blue & 0x00FF00FFu) | (alpha_green & 0x00FF00FFu) << 8;
 }
 
+// The window pixels, from the fit's edge, whose taps read a panel pixel in
+// [from, to): the taps only grow, and so does the last pixel each one reads.
+std::pair<int32_t, int32_t> reached(const auto& taps, int32_t from, int32_t to) {
+    auto first = std::partition_point(taps.begin(), taps.end(),
+                                      [&](const auto& tap) { return tap.index + (tap.weight > 0 ? 1 : 0) < from; });
+    auto end = std::partition_point(first, taps.end(), [&](const auto& tap) { return tap.index < to; });
+    return {static_cast<int32_t>(first - taps.begin()), static_cast<int32_t>(end - taps.begin())};
+}
+
 } // namespace
+
+render::PixelBox PanelScaler::reach(panel::Size panel, const ViewFit& fit, const render::PixelBox& changed) {
+    if (fit.width <= 0 || fit.height <= 0) return {};
+    prepare(panel, fit);
+    render::PixelBox part = render::intersect(changed, {0, 0, panel.width, panel.height});
+    if (part.empty()) return {};
+    auto [left, right] = reached(columns_, part.x, part.x + part.width);
+    auto [top, bottom] = reached(rows_, part.y, part.y + part.height);
+    return {fit.x + left, fit.y + top, right - left, bottom - top};
+}
 
 void PanelScaler::prepare(panel::Size panel, const ViewFit& fit) {
     if (panel == panel_ && fit.scale == fit_.scale && fit.width == fit_.width && fit.height == fit_.height &&

@@ -18,6 +18,10 @@ public:
     // Draws the window pixels of `area` (window coordinates) that lie inside
     // the fit from `panel`, leaving the rest of `window` as it is.
     void draw(const render::Canvas& panel, const ViewFit& fit, render::Canvas& window, const render::PixelBox& area);
+    // The window pixels whose picture reads any panel pixel of `changed` (a
+    // box of the panel's pixels, cut to its size): what a change there
+    // changes in the window. Empty when the fit is.
+    render::PixelBox reach(panel::Size panel, const ViewFit& fit, const render::PixelBox& changed);
 
 private:
     // A window pixel's panel pixel along one axis, and how far (0..256) it

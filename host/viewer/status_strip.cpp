@@ -12,8 +12,10 @@ render::Rgb grey(uint32_t level) { return level << 16 | level << 8 | level; }
 
 } // namespace
 
-void StatusStrip::draw(render::PixelTarget& target, int32_t width, const StatusText& text) {
+void StatusStrip::draw(render::PixelTarget& target, int32_t width, const StatusText& text, render::Damage& painted) {
     constexpr int kLines = 2 + kStatusEventLines;
+    bool whole = whole_ || width != width_ || lines_.empty();
+    whole_ = false;
     if (width != width_ || lines_.empty()) {
         width_ = width;
         lines_.clear();
@@ -23,16 +25,28 @@ void StatusStrip::draw(render::PixelTarget& target, int32_t width, const StatusT
                                                  kLineBoxHeight},
                                 1, 0);
     }
-    target.fill({0, 0, width, kStatusHeight}, kBackground);
+    if (whole) {
+        shown_.assign(kLines, std::string());
+        target.fill({0, 0, width, kStatusHeight}, kBackground);
+        painted.add({0, 0, width, kStatusHeight});
+    }
+    // A line is painted again only when its text changed: its box (the glyphs
+    // never leave it) filled with the strip's colour, then the text.
     auto line = [&](int row, const std::string& s, uint32_t level) {
-        render::TextBox& box = lines_[static_cast<size_t>(row)];
+        auto r = static_cast<size_t>(row);
+        if (!whole && shown_[r] == s) return;
+        shown_[r] = s;
+        render::TextBox& box = lines_[r];
+        target.fill(box.box(), kBackground);
         box.lay_out(s);
         box.draw(target, grey(level));
+        painted.add(box.box());
     };
     line(0, text.hover.empty() ? "-" : text.hover, 255);
     line(1, text.modes, 179);
-    for (int i = 0; i < kStatusEventLines && i < static_cast<int>(text.events.size()); ++i)
-        line(2 + i, text.events[static_cast<size_t>(i)], i == 0 ? 242 : 153);
+    for (int i = 0; i < kStatusEventLines; ++i)
+        line(2 + i, i < static_cast<int>(text.events.size()) ? text.events[static_cast<size_t>(i)] : std::string(),
+             i == 0 ? 242 : 153);
 }
 
 } // namespace viewer

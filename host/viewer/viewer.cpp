@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -31,18 +32,17 @@
 #include "render/canvas.h"
 #include "render/panel_painter.h"
 #include "viewer/area_cursors.h"
-#include "viewer/panel_scaler.h"
 #include "viewer/panel_shots.h"
 #include "viewer/status_strip.h"
 #include "viewer/variable_panel.h"
 #include "viewer/view_fit.h"
+#include "viewer/window_picture.h"
 
 namespace viewer {
 namespace {
 
 constexpr double kFrameMs = 1000.0 / panel::kUpdatesPerSecond;
 constexpr int32_t kFailureKeys[] = {1, 2};
-constexpr render::Rgb kWindowBackground = 0x161618;
 
 std::string hex(int32_t v) {
     char text[16];
@@ -64,7 +64,7 @@ public:
           pointer_(layout_.gauges),
           fonts_(platform::default_font_folder(), errors),
           panel_canvas_(layout_.size),
-          strip_(fonts_),
+          picture_(fonts_),
           variables_(fonts_),
           system_(platform::open_window_system()),
           window_(system_->open_window("panelhost view - " + options.panel_file,
@@ -114,7 +114,10 @@ private:
                     reload(name);
             double wake = next_frame;
             if (auto repeat = pointer_.next_repeat()) wake = std::min(wake, static_cast<double>(*repeat));
-            int timeout = static_cast<int>(std::max(0.0, wake - static_cast<double>(system_->milliseconds())));
+            // Rounded up: the clock counts whole milliseconds, and a wait cut
+            // short of a frame's fraction of one would spin until it passed.
+            int timeout =
+                static_cast<int>(std::max(0.0, std::ceil(wake - static_cast<double>(system_->milliseconds()))));
             platform::Event event;
             if (system_->wait_event(event, timeout)) {
                 handle(event);
@@ -132,7 +135,7 @@ private:
         live_.frame();
         if (variables_.shown()) variables_.set_lines(live::variable_lines(live_, layout_.gauges));
         painter_->paint(panel_canvas_, night_ ? render::Lighting::night : render::Lighting::day);
-        present();
+        present(painter_->changed());
     }
 
     // Every gauge bound from the module file `name` of the gauges folder, afresh.
@@ -163,28 +166,28 @@ private:
 
     int32_t side_width() const { return variables_.shown() ? VariablePanel::kWidth : 0; }
 
-    // The window's picture: the panel scaled to fit above the strip, the
-    // variable panel beside it when shown, the strip under both.
-    void present() {
+    // Shows what changed in the window's picture since it was last shown:
+    // the panel's `panel_changes` scaled to its fit, the strip's lines whose
+    // text changed, the variable panel beside it when shown; nothing at all
+    // when nothing did.
+    void present(const render::Damage& panel_changes) {
         platform::WindowSize size = window_->size();
-        if (size.width <= 0 || size.height <= 0) return;
-        panel::Size window{size.width, size.height};
-        if (!window_canvas_ || !(window_canvas_->size() == window))
-            window_canvas_ = std::make_unique<render::Canvas>(window);
         fit_ = ViewFit::fit(layout_.size, {size.width - side_width(), size.height - kStatusHeight});
-        window_canvas_->fill(kWindowBackground);
-        scaler_.draw(panel_canvas_, fit_, *window_canvas_, {0, 0, size.width, size.height});
+        picture_.update(size, fit_, panel_canvas_, panel_changes, status());
         if (variables_.shown() && size.width > side_width() && size.height > kStatusHeight) {
-            render::PixelTarget side = window_canvas_->target(size.width - side_width(), 0,
-                                                              {side_width(), size.height - kStatusHeight});
-            variables_.draw(side, size.height - kStatusHeight, hover_gauge_);
+            render::PixelBox side{size.width - side_width(), 0, side_width(), size.height - kStatusHeight};
+            render::PixelTarget target = picture_.target(side);
+            variables_.draw(target, side.height, hover_gauge_);
+            picture_.mark_changed(side);
         }
-        render::PixelTarget strip = window_canvas_->target(0, size.height - kStatusHeight, {size.width, kStatusHeight});
-        strip_.draw(strip, size.width, status());
-        const platform::Rect whole{0, 0, size.width, size.height};
-        window_->present(window_canvas_->row(0), size, window_canvas_->stride(), {&whole, 1});
+        auto changed = picture_.changed();
+        if (changed.empty()) return;
+        window_->present(picture_.pixels(), size, picture_.stride(), changed);
         if (!first_shown_) first_shown_ = std::chrono::system_clock::now();
     }
+
+    // Input that changes only the variable panel or the strip.
+    void present() { present(render::Damage{}); }
 
     std::string held() const {
         std::string text;
@@ -193,23 +196,42 @@ private:
         return text;
     }
 
-    StatusText status() {
-        StatusText text;
-        text.hover = hover_;
-        if (!notice_.empty()) text.hover += (text.hover.empty() ? "" : "   |   ") + notice_;
+    // The strip's text now, updated in place: the event lines are described
+    // again only when the readout took a new event and the modes line only
+    // when what it shows changed, so that a frame in which nothing happens
+    // builds next to nothing.
+    const StatusText& status() {
+        status_.hover = hover_;
+        if (!notice_.empty()) status_.hover += (status_.hover.empty() ? "" : "   |   ") + notice_;
         const sim::FlightPath& path = live_.model().flight_path();
-        char modes[512];
-        std::string tools = std::string(live_.paused() ? "PAUSED   " : "") +
-                            (live_.held_variables().empty() ? "" : "held: " + held() + "   ");
-        std::snprintf(modes, sizeof modes,
-                      "%s%s   failures: %s   aircraft %.0f ft %.0f kt %+.0f fpm   keys: N night, 1 2 failure keys, V "
-                      "variables, P pause, Space one frame, F11 picture, F12 dump state, Esc quit",
-                      tools.c_str(), night_ ? "night" : "day", failures().c_str(), path.altitude_ft, path.ias_kt,
-                      path.vertical_speed_fpm);
-        text.modes = modes;
-        const auto& entries = live_.readout().entries();
-        for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) text.events.push_back(live::describe(*entry));
-        return text;
+        ModesShown modes{night_,
+                         panel_.failures().is_active(1),
+                         panel_.failures().is_active(2),
+                         live_.paused(),
+                         std::lround(path.altitude_ft),
+                         std::lround(path.ias_kt),
+                         std::lround(path.vertical_speed_fpm),
+                         live_.held_variables().empty() ? std::string() : held()};
+        if (!modes_shown_ || !(modes == *modes_shown_)) {
+            char line[512];
+            std::string tools = std::string(modes.paused ? "PAUSED   " : "") +
+                                (modes.held.empty() ? "" : "held: " + modes.held + "   ");
+            std::snprintf(line, sizeof line,
+                          "%s%s   failures: %s   aircraft %ld ft %ld kt %+ld fpm   keys: N night, 1 2 failure keys, V "
+                          "variables, P pause, Space one frame, F11 picture, F12 dump state, Esc quit",
+                          tools.c_str(), night_ ? "night" : "day", failures().c_str(), modes.altitude, modes.speed,
+                          modes.climb);
+            status_.modes = line;
+            modes_shown_ = std::move(modes);
+        }
+        if (live_.readout().total() != described_events_) {
+            described_events_ = live_.readout().total();
+            const auto& entries = live_.readout().entries();
+            status_.events.clear();
+            for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry)
+                status_.events.push_back(live::describe(*entry));
+        }
+        return status_;
     }
 
     std::string failures() {
@@ -275,7 +297,10 @@ private:
             break;
         case platform::Event::pointer_leave: update_hover(-1, -1); break;
         case platform::Event::resize:
-        case platform::Event::expose: present(); break;
+        case platform::Event::expose:
+            picture_.show_whole();
+            present();
+            break;
         case platform::Event::key_down: key(event.key); break;
         case platform::Event::text_input: typed(event.text); break;
         default: break;
@@ -295,7 +320,10 @@ private:
         if (is_letter(key, 'p')) live_.set_paused(!live_.paused());
         if (key.name == platform::Key::space && live_.paused()) live_.step_once();
         if (key.name == platform::Key::function && key.number == 11) take_shot();
-        if (is_letter(key, 'n')) night_ = !night_;
+        if (is_letter(key, 'n')) {
+            night_ = !night_;
+            picture_.show_whole();
+        }
         if (key.name == platform::Key::function && key.number == 12 && !options_.dump_file.empty()) dump_state();
         for (int32_t failure : kFailureKeys)
             if (key.name == platform::Key::digit && key.character == '0' + failure)
@@ -366,17 +394,39 @@ private:
 
     // The panel as shown in the window, at its size there.
     void take_shot() {
-        if (!window_canvas_ || fit_.width <= 0 || fit_.height <= 0) return;
+        if (!picture_.drawn() || fit_.width <= 0 || fit_.height <= 0) return;
         std::string path = shot_path(options_.shots_dir, std::time(nullptr));
         std::string error;
-        if (platform::write_png(path, window_canvas_->row(fit_.y) + fit_.x, fit_.width, fit_.height,
-                                window_canvas_->stride(), error))
+        if (platform::write_png(path, picture_.canvas().row(fit_.y) + fit_.x, fit_.width, fit_.height,
+                                picture_.stride(), error))
             notice_ = "F11: wrote " + path;
         else
             notice_ = "F11: cannot write " + path + ": " + error;
     }
 
+    // The window's picture as a whole paint from nothing would make it now,
+    // by a painter and a picture of their own: what the window should show,
+    // whatever the frames before drew and presented.
+    void write_fresh_picture(const std::string& path) {
+        platform::WindowSize size = window_->size();
+        if (size.width <= 0 || size.height <= 0) return;
+        render::PanelPainter painter(fonts_, layout_.background);
+        live::add_layout(painter, layout_);
+        render::Canvas panel(layout_.size);
+        painter.paint(panel, night_ ? render::Lighting::night : render::Lighting::day);
+        WindowPicture picture(fonts_);
+        picture.update(size, fit_, panel, painter.changed(), status());
+        if (variables_.shown() && size.width > side_width() && size.height > kStatusHeight) {
+            render::PixelTarget target =
+                picture.target({size.width - side_width(), 0, side_width(), size.height - kStatusHeight});
+            variables_.draw(target, size.height - kStatusHeight, hover_gauge_);
+        }
+        picture.canvas().write_png(path);
+    }
+
+    // The picture first, so that a reader who waits for the state finds both.
     void dump_state() {
+        write_fresh_picture(options_.dump_file + ".png");
         live::replace_file(options_.dump_file, [&](std::ostream& out) {
             platform::WindowSize size = window_->size();
             out << "window " << size.width << ' ' << size.height << '\n';
@@ -415,12 +465,10 @@ private:
     platform::TextEngine fonts_;
     std::unique_ptr<render::PanelPainter> painter_;
     render::Canvas panel_canvas_;
-    StatusStrip strip_;
+    WindowPicture picture_;
     VariablePanel variables_;
     std::unique_ptr<platform::WindowSystem> system_;
     std::unique_ptr<platform::Window> window_; // closed before the system
-    std::unique_ptr<render::Canvas> window_canvas_;
-    PanelScaler scaler_;
     ViewFit fit_;
     std::optional<std::chrono::system_clock::time_point> first_shown_;
     bool night_ = false;
@@ -428,6 +476,16 @@ private:
     std::string hover_;
     const panel::Gauge* hover_gauge_ = nullptr;
     std::string notice_;
+    StatusText status_;
+    uint64_t described_events_ = 0; // the readout's total when status_.events was made
+    // What the strip's second line shows, so it is written again only when that changes.
+    struct ModesShown {
+        bool night = false, failure_1 = false, failure_2 = false, paused = false;
+        long altitude = 0, speed = 0, climb = 0;
+        std::string held;
+        bool operator==(const ModesShown&) const = default;
+    };
+    std::optional<ModesShown> modes_shown_;
 };
 
 } // namespace

@@ -43,4 +43,40 @@ TEST(PanelScaler, OtherScalesBlendNeighboursWithinTheArea) {
     EXPECT_EQ(window.pixel(5, 2), 0xFFFFFFu); // the last column and row clamp to the panel's edge
 }
 
+// Every window pixel that changes when one panel box changes lies inside the
+// box's reach, and the reach is no wider than that at a whole multiple:
+// scaled whole before and after, at fits from a third to three times.
+TEST(PanelScaler, AChangedBoxReachesEveryWindowPixelItChanges) {
+    constexpr panel::Size kPanel{23, 11};
+    const render::PixelBox boxes[] = {{0, 0, 1, 1}, {5, 3, 4, 2}, {22, 10, 1, 1}, {20, 0, 9, 30}};
+    for (panel::Size area : {panel::Size{69, 33}, panel::Size{46, 22}, panel::Size{35, 17}, panel::Size{31, 29},
+                             panel::Size{17, 8}, panel::Size{8, 4}}) {
+        for (const render::PixelBox& box : boxes) {
+            SCOPED_TRACE(testing::Message() << "window " << area.width << " x " << area.height << ", box at "
+                                            << box.x << ", " << box.y);
+            render::Canvas panel(kPanel);
+            panel.fill(0x000000);
+            viewer::ViewFit fit = viewer::ViewFit::fit(kPanel, area);
+            viewer::PanelScaler scaler;
+            render::Canvas before(area), after(area);
+            before.fill(0x123456);
+            after.fill(0x123456);
+            scaler.draw(panel, fit, before, {0, 0, area.width, area.height});
+            panel.target(0, 0, kPanel).fill(box, 0xFFFFFF);
+            scaler.draw(panel, fit, after, {0, 0, area.width, area.height});
+            render::PixelBox reach = scaler.reach(kPanel, fit, box);
+            int32_t changed = 0;
+            for (int32_t y = 0; y < area.height; ++y)
+                for (int32_t x = 0; x < area.width; ++x) {
+                    if (before.pixel(x, y) == after.pixel(x, y)) continue;
+                    ++changed;
+                    ASSERT_TRUE(x >= reach.x && y >= reach.y && x < reach.x + reach.width && y < reach.y + reach.height)
+                        << "window pixel " << x << ", " << y << " changed outside the reach";
+                }
+            if (fit.scale >= 1) EXPECT_GT(changed, 0); // below 1 the scaling may pass a pixel by
+            if (fit.scale == static_cast<int32_t>(fit.scale)) EXPECT_EQ(reach.width * reach.height, changed);
+        }
+    }
+}
+
 } // namespace

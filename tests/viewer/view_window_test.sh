@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Drives the real panelhost window under Xvfb with xdotool, the way a pilot
 # would: a click on the HDG knob's right half, a drag of the engine 1 lever,
-# a resize, failure key 1, night lighting. After each step it asks the viewer for its state
+# a resize, failure key 1, night lighting; then, in a second window where
+# nothing moves, checks the screen against a whole paint after a click, a
+# resize and a night switch. After each step it asks the viewer for its state
 # (F12 writes --dump-state) and takes a screenshot, and checks both: the
 # state for the exact texts, strip offsets and variables, the screenshots for
 # the pixels of those places having changed (and of an untouched one not).
@@ -109,4 +111,39 @@ kill -0 "$viewer" 2>/dev/null && fail "the viewer did not close on $close_key"
 wait "$viewer" || fail "the viewer exited with status $?"
 [ -s state.txt ] || fail "no state written on closing"
 expect_eq "HDG window in the state written on closing" "$(text_of KORVAP 2)" 002
+
+# ---- what the window shows, pixel for pixel ----
+# A second viewer, left at the model's start, where nothing moves: after a
+# knob click (only the changed boxes presented), a resize and a night switch,
+# the window on the screen must be exactly the picture a whole paint from
+# nothing gives (state.txt.png, written with each state).
+
+start_viewer
+exact_picture() { # WHAT
+    dump
+    sleep 0.3 # the frames after the pointer's move to the corner shown
+    dump
+    shoot "exact"
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    convert exact.png -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage exact_window.png
+    local n
+    n=$(compare -metric AE exact_window.png state.txt.png null: 2>&1 || true)
+    [ "${n%%.*}" = 0 ] || fail "$1: the window differs from a whole paint in $n pixels (exact_window.png, state.txt.png)"
+    cp exact_window.png "exact_$2.png"
+    echo "  $1: the window is a whole paint's picture"
+}
+state_is "HDG window at the start of the second viewer" 360 text_of KORVAP 2
+exact_picture "at the start" start
+read -r x y < <(window_point KORVAP $((225 + 33 + 16)) $((76 + 16)))
+xdotool mousemove --window "$window" "$x" "$y" click 1
+state_is "HDG window after a click in the second viewer" 001 text_of KORVAP 2
+exact_picture "after a knob click" knob
+xdotool windowmove --sync "$window" 0 0 windowsize --sync "$window" 1050 750
+state_is "scale after the second viewer's resize" 1.5 field 'fit ' 2
+exact_picture "after a resize" resized
+xdotool mousemove --window "$window" 5 5 key n
+state_is "the second viewer's night switch" 1 field 'night ' 2
+exact_picture "after a night switch" night
+xdotool key "$close_key"
+wait "$viewer" || fail "the second viewer exited with status $?"
 echo "view_window_test: passed (screenshots in $work)"

@@ -1,0 +1,61 @@
+#include "viewer/window_picture.h"
+
+namespace viewer {
+namespace {
+
+constexpr render::Rgb kWindowBackground = 0x161618;
+
+bool same_fit(const ViewFit& a, const ViewFit& b) {
+    return a.scale == b.scale && a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
+} // namespace
+
+void WindowPicture::draw_strip(const StatusText& status) {
+    panel::Size size = canvas_->size();
+    render::PixelTarget strip = canvas_->target(0, size.height - kStatusHeight, {size.width, kStatusHeight});
+    changed_.move_to(0, size.height - kStatusHeight);
+    strip_.draw(strip, size.width, status, changed_);
+    changed_.move_to(0, 0);
+}
+
+void WindowPicture::update(platform::WindowSize size, const ViewFit& fit, const render::Canvas& panel,
+                           const render::Damage& panel_changes, const StatusText& status) {
+    changed_.clear();
+    if (size.width <= 0 || size.height <= 0) return;
+    panel::Size window{size.width, size.height};
+    if (!canvas_ || !(canvas_->size() == window)) {
+        canvas_ = std::make_unique<render::Canvas>(window);
+        whole_ = true;
+    }
+    if (!same_fit(fit, fit_)) whole_ = true;
+    fit_ = fit;
+    if (whole_) {
+        render::PixelBox all{0, 0, size.width, size.height};
+        canvas_->fill(kWindowBackground);
+        scaler_.draw(panel, fit, *canvas_, all);
+        strip_.draw_whole_next();
+        changed_.add(all);
+        whole_ = false;
+    } else {
+        for (const render::PixelBox& box : panel_changes) {
+            render::PixelBox reached = scaler_.reach(panel.size(), fit, box);
+            scaler_.draw(panel, fit, *canvas_, reached);
+            changed_.add(reached);
+        }
+    }
+    draw_strip(status);
+}
+
+std::span<const platform::Rect> WindowPicture::changed() {
+    rects_.clear();
+    if (!canvas_) return rects_;
+    render::PixelBox all{0, 0, canvas_->size().width, canvas_->size().height};
+    for (const render::PixelBox& box : changed_) {
+        render::PixelBox part = render::intersect(box, all);
+        if (!part.empty()) rects_.push_back({part.x, part.y, part.width, part.height});
+    }
+    return rects_;
+}
+
+} // namespace viewer
