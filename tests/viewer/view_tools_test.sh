@@ -5,15 +5,25 @@
 # reloaded without a restart, a recorded session that replays, F11's picture
 # and a gauge that faults in a callback.
 #
-# usage: view_tools_test.sh PANELHOST WORKDIR   (the screenshots stay in WORKDIR)
+# With --wine it drives PANELHOST (panelhost.exe, beside its dist and
+# test_modules folders) under wine, and closes the window with Q.
+#
+# usage: view_tools_test.sh [--wine] PANELHOST WORKDIR   (the screenshots stay in WORKDIR)
 set -euo pipefail
+wine=false close_key=Escape
+if [ "$1" = --wine ]; then
+    wine=true close_key=q
+    shift
+fi
 panelhost=$(realpath "$1")
 work=$2
 here=$(dirname "$(realpath "$0")")
 
 test_name=view_tools_test
 source "$here/window_test.sh"
+if $wine; then use_wine; fi
 start_display
+run_host() { "${viewer_runner[@]}" "$panelhost" "$@"; }
 
 built=$(dirname "$panelhost")
 # A gauges folder of our own, so modules can be replaced in it.
@@ -123,8 +133,9 @@ xdotool key F11
 state_holds "a picture in shots/" compgen -G 'shots/panel-*.png'
 shot=$(compgen -G 'shots/panel-*.png' | head -n 1)
 [[ "$shot" =~ ^shots/panel-[0-9]{8}-[0-9]{6}\.png$ ]] || fail "picture named $shot"
-state_is "the strip after F11" "F11: wrote $shot" field_rest 'notice '
-xdotool key Escape
+notice_path() { field_rest 'notice ' | tr '\\' /; } # Windows writes shots\panel-...
+state_is "the strip after F11" "F11: wrote $shot" notice_path
+xdotool key "$close_key"
 wait "$viewer" || fail "the viewer exited with status $?"
 
 # ---- a recorded session: three HDG clicks and the AP button ----
@@ -141,11 +152,12 @@ for heading in 001 002 003; do
 done
 click_at KORVAP $((140 + 5)) $((53 + 5))
 state_is "AP engaged" 1 field 'var 0x67 ' 3
-xdotool key Escape
+xdotool key "$close_key"
 wait "$viewer" || fail "the recording viewer exited with status $?"
 grep -q '^expect text 2 "003"$' session.scn || fail "the recording does not check the HDG window's 003"
 grep -q '^expect events 0x1002C=1$' session.scn || fail "the recording does not check the AP button's event"
-replay=$("$panelhost" run --modules gauges session.scn 2>&1) || fail "the recording does not replay: $replay"
+replay=$(run_host run --modules gauges session.scn 2>&1) || fail "the recording does not replay: $replay"
+replay=${replay//$'\r'/} # wine's console ends lines with CR LF
 expect_eq "the recording replayed" "$replay" "1 passed, 0 failed"
 
 # ---- a gauge that faults in a callback ----
@@ -169,10 +181,11 @@ xdotool key Return
 status=0
 wait "$viewer" || status=$?
 expect_eq "exit status after the fault" "$status" 1
-grep -Eq "^panelhost view: PROBE_FAULT \(.*probe_fault.gau\): element 1's string callback faulted: segmentation fault at 0x10$" view.log ||
+tr -d '\r' <view.log |
+    grep -Eq "^panelhost view: PROBE_FAULT \(.*probe_fault.gau\): element 1's string callback faulted: (segmentation fault at|access violation writing) 0x10$" ||
     fail "no line naming the fault"
 [ -s state.txt ] || fail "no state written after the fault"
 # The recording ends with the frame that faulted: its replay runs into the same fault.
-replay=$("$panelhost" run --modules gauges fault.scn 2>&1) && fail "the faulting session replays: $replay"
+replay=$(run_host run --modules gauges fault.scn 2>&1) && fail "the faulting session replays: $replay"
 grep -q "element 1's string callback faulted" <<<"$replay" || fail "the faulting session's replay: $replay"
 echo "view_tools_test: passed (screenshots in $work)"
