@@ -10,18 +10,9 @@
 #
 # usage: view_tools_test.sh [--wine] PANELHOST WORKDIR   (the screenshots stay in WORKDIR)
 set -euo pipefail
-wine=false close_key=Escape
-if [ "$1" = --wine ]; then
-    wine=true close_key=q
-    shift
-fi
-panelhost=$(realpath "$1")
-work=$2
 here=$(dirname "$(realpath "$0")")
-
 test_name=view_tools_test
-source "$here/window_test.sh"
-if $wine; then use_wine; fi
+source "$here/window_test.sh" "$@"
 start_display
 run_host() { "${viewer_runner[@]}" "$panelhost" "$@"; }
 

@@ -1,8 +1,18 @@
 # The start of a window test and its checks, on top of viewer_session.sh.
-# The sourcing script sets test_name, panelhost, work (emptied and entered
-# here) and here (this folder) first; then Xvfb runs and the checks are
-# defined: texts and lines of the state dump, screenshots and their
-# comparison, and waiting for a state the viewer should reach.
+# The sourcing script sets test_name and here (this folder) and passes its
+# arguments, [--wine] PANELHOST WORKDIR: this sets panelhost and work
+# (emptied and entered) and, with --wine, runs panelhost (panelhost.exe)
+# under wine, with close_key Q instead of Esc. Then the checks are defined:
+# texts and lines of the state dump, screenshots and their comparison, and
+# waiting for a state the viewer should reach.
+
+wine=false close_key=Escape
+if [ "${1:-}" = --wine ]; then
+    wine=true close_key=q
+    shift
+fi
+panelhost=$(realpath "$1")
+work=$2
 
 fail() {
     echo "$test_name: $*" >&2
@@ -19,6 +29,7 @@ mkdir -p "$work"
 cd "$work"
 
 source "$here/viewer_session.sh"
+if $wine; then use_wine; fi
 
 text_of() { # GAUGE ELEMENT: the text of a string element
     sed -n "s/^element $1 $2 string .* text \"\(.*\)\"\$/\1/p" state.txt
