@@ -159,8 +159,10 @@ private:
             } catch (const panel::HostError& e) {
                 notice_ = std::string("reload failed, the old gauge runs on: ") + e.what();
             }
+            // Nothing may keep the gauges that are gone.
             make_painter();
             hover_gauge_ = nullptr;
+            if (variables_.shown()) variables_.set_lines(live::variable_lines(live_, layout_.gauges));
         }
     }
 
