@@ -51,13 +51,10 @@ void PixelTarget::blend_row(int32_t x, int32_t y, const uint8_t* coverage, int32
     uint32_t* out = &at(x, y);
     uint32_t source = opaque(colour);
     uint32_t source_red_blue = source & 0x00FF00FFu, source_alpha_green = (source >> 8) & 0x00FF00FFu;
+    // No skip for coverage 0 or 255: the blend gives the destination or the
+    // source exactly there, and a loop without branches runs vectorised.
     for (int32_t i = 0; i < count; ++i) {
         uint32_t a = coverage[i];
-        if (a == 0) continue;
-        if (a == 255) {
-            out[i] = source;
-            continue;
-        }
         uint32_t keep = 255u - a, d = out[i];
         // Premultiplied "over": each channel, alpha included, is source * a + destination * (1 - a).
         out[i] = blend_channel_pair(source_red_blue, d & 0x00FF00FFu, a, keep) |
