@@ -25,7 +25,12 @@ key event they send. Without PANEL it opens the bundled panel, panels/panel.cfg.
 mouse: click buttons and knob halves; hold a knob half or the V/S wheel to keep
        it turning; drag a throttle lever. The strip under the panel names the
        control under the pointer and lists the last key events and what each moved.
-keys:  N night lighting on and off; 1, 2 failure key 1 (electrical supply) and
+windows: each visible panel window (visible=1, or window 00 when none says so)
+       opens as a desktop window of its own, titled by its [Window Titles]
+       name; the strip and the variable panel stay in the main window (00).
+keys:  Shift+1 .. Shift+9 show and hide panel windows 00 .. 08 (closing a
+       panel window hides it).
+       N night lighting on and off; 1, 2 failure key 1 (electrical supply) and
        2 (the instrument) on and off; F11 write a PNG of the panel as shown;
        F12 write the state (with --dump-state); Esc or Q close the window.
        V show or hide the variable panel: every variable the gauges read, its

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "core/gauge_fault.h"
 #include "core/host_error.h"
@@ -25,6 +26,7 @@
 #include "live/session_recorder.h"
 #include "live/state_dump.h"
 #include "live/variable_list.h"
+#include "panel/panel_file.h"
 #include "platform/picture.h"
 #include "platform/process_clock.h"
 #include "platform/text.h"
@@ -33,6 +35,7 @@
 #include "render/panel_painter.h"
 #include "viewer/area_cursors.h"
 #include "viewer/panel_shots.h"
+#include "viewer/panel_window.h"
 #include "viewer/status_strip.h"
 #include "viewer/variable_panel.h"
 #include "viewer/view_fit.h"
@@ -55,11 +58,18 @@ bool is_number_character(char c) { return (c >= '0' && c <= '9') || c == '.' || 
 
 bool is_letter(const platform::Key& key, char c) { return key.name == platform::Key::letter && key.character == c; }
 
+// The panel window shown in the main desktop window, with the strip: 00, else the first.
+int main_window(const panel_file::PanelFile& file) {
+    if (file.windows.empty()) throw panel::HostError(file.path + ": no [WindowNN] panel window");
+    return file.window(0) ? 0 : file.windows.front().number;
+}
+
 class PanelView {
 public:
     PanelView(const ViewOptions& options, std::ostream& errors)
         : options_(options),
-          layout_(live::load_panel_layout(panel_, options.panel_file, options.gauges_dir)),
+          file_(panel_file::read_panel_file(options.panel_file)),
+          layout_(live::load_panel_layout(panel_, file_, options.gauges_dir, main_window(file_))),
           live_(panel_, kStatusEventLines),
           pointer_(layout_.gauges),
           fonts_(platform::default_font_folder(), errors),
@@ -67,11 +77,12 @@ public:
           picture_(fonts_),
           variables_(fonts_),
           system_(platform::open_window_system()),
-          window_(system_->open_window("panelhost view - " + options.panel_file,
+          window_(system_->open_window("panelhost view - " + window_title(layout_) + " - " + options.panel_file,
                                        {static_cast<int32_t>(layout_.size.width * options.scale),
                                         static_cast<int32_t>(layout_.size.height * options.scale) + kStatusHeight})) {
         for (const std::string& warning : layout_.warnings) errors << warning << '\n';
         make_painter();
+        open_other_windows(errors);
         if (!options.record_file.empty()) {
             recorder_.emplace(layout_.gauges, options.panel_file);
             live_.set_observer(&*recorder_);
@@ -126,6 +137,91 @@ private:
         }
     }
 
+    static std::string window_title(const live::PanelLayout& layout) {
+        if (!layout.title.empty()) return layout.title;
+        panel_file::Window section;
+        section.number = layout.window;
+        return section.section();
+    }
+
+    // Every other panel window of the file, in the one live panel; the visible
+    // ones in desktop windows of their own.
+    void open_other_windows(std::ostream& errors) {
+        std::vector<const panel_file::Window*> visible = file_.visible_windows();
+        auto is_visible = [&](int number) {
+            return std::any_of(visible.begin(), visible.end(), [&](auto* w) { return w->number == number; });
+        };
+        main_shown_ = is_visible(layout_.window);
+        for (const panel_file::Window& w : file_.windows) {
+            if (w.number == layout_.window) continue;
+            others_.push_back(std::make_unique<PanelWindow>(panel_, file_, options_.gauges_dir, w.number, fonts_));
+            for (const std::string& warning : others_.back()->layout().warnings) errors << warning << '\n';
+            if (is_visible(w.number)) others_.back()->show(*system_, options_.scale);
+        }
+    }
+
+    // Shift+1 .. Shift+9: panel window 00 .. 08 shown or hidden. The main
+    // desktop window stays for the strip while its panel is hidden.
+    void toggle_window(int number) {
+        if (number == layout_.window) {
+            main_shown_ = !main_shown_;
+            if (!main_shown_) pointer_.release();
+            present();
+        }
+        for (auto& w : others_) {
+            if (w->layout().window != number) continue;
+            if (w->shown()) {
+                if (pressed_other_ == w.get()) pressed_other_ = nullptr;
+                w->hide();
+            } else {
+                w->show(*system_, options_.scale);
+                w->present();
+            }
+        }
+    }
+
+    PanelWindow* other_window(platform::WindowId id) {
+        for (auto& w : others_)
+            if (w->owns(id)) return w.get();
+        return nullptr;
+    }
+
+    // An event for another panel window's desktop window.
+    void handle_other(PanelWindow& w, const platform::Event& event) {
+        switch (event.type) {
+        case platform::Event::close: toggle_window(w.layout().window); break; // closing a panel window hides it
+        case platform::Event::button_down:
+            if (w.inside(event.x, event.y)) {
+                w.desktop().capture_pointer(true);
+                pressed_other_ = &w;
+                live_.hand_down();
+                w.press(event.x, event.y, static_cast<live::Milliseconds>(system_->milliseconds()));
+            }
+            break;
+        case platform::Event::motion: {
+            if (event.left_held && pressed_other_ == &w) w.move(event.x, event.y);
+            live::PointerHover hover = w.hover(event.x, event.y);
+            w.desktop().set_cursor(area_cursor(hover.area.cursor));
+            show_hover(hover);
+            break;
+        }
+        case platform::Event::button_up:
+            if (pressed_other_ == &w) {
+                w.pointer().release();
+                live_.hand_up();
+                w.desktop().capture_pointer(false);
+                pressed_other_ = nullptr;
+            }
+            break;
+        case platform::Event::pointer_leave: show_hover({}); break;
+        case platform::Event::resize:
+        case platform::Event::expose: w.present(); break;
+        case platform::Event::key_down: key(event.key); break;
+        case platform::Event::text_input: typed(event.text); break;
+        default: break;
+        }
+    }
+
     void make_painter() {
         painter_ = std::make_unique<render::PanelPainter>(fonts_, layout_.background);
         live::add_layout(*painter_, layout_);
@@ -134,14 +230,23 @@ private:
     void frame() {
         live_.frame();
         if (variables_.shown()) variables_.set_lines(live::variable_lines(live_, layout_.gauges));
-        painter_->paint(panel_canvas_, night_ ? render::Lighting::night : render::Lighting::day);
-        present(painter_->changed());
+        render::Lighting lighting = night_ ? render::Lighting::night : render::Lighting::day;
+        if (main_shown_) {
+            painter_->paint(panel_canvas_, lighting);
+            present(painter_->changed());
+        } else {
+            present();
+        }
+        for (auto& w : others_)
+            if (w->shown()) w->frame(lighting);
     }
 
     // Every gauge bound from the module file `name` of the gauges folder, afresh.
     void reload(const std::string& name) {
         std::vector<std::string> paths;
-        for (const live::PlacedGauge& g : layout_.gauges) {
+        std::vector<live::PlacedGauge> placed = layout_.gauges;
+        for (auto& w : others_) placed.insert(placed.end(), w->layout().gauges.begin(), w->layout().gauges.end());
+        for (const live::PlacedGauge& g : placed) {
             const std::string& path = g.gauge->module().path();
             if (std::filesystem::path(path).filename() == name &&
                 std::find(paths.begin(), paths.end(), path) == paths.end())
@@ -153,6 +258,7 @@ private:
                     for (live::PlacedGauge& g : layout_.gauges)
                         if (g.gauge == r.old_gauge) g.gauge = r.new_gauge;
                     pointer_.replace(*r.old_gauge, *r.new_gauge);
+                    for (auto& w : others_) w->replace(*r.old_gauge, *r.new_gauge);
                     if (recorder_) recorder_->reloaded(*r.new_gauge);
                 }
                 notice_ = "reloaded " + name;
@@ -174,7 +280,8 @@ private:
     // when nothing did.
     void present(const render::Damage& panel_changes) {
         platform::WindowSize size = window_->size();
-        fit_ = ViewFit::fit(layout_.size, {size.width - side_width(), size.height - kStatusHeight});
+        fit_ = main_shown_ ? ViewFit::fit(layout_.size, {size.width - side_width(), size.height - kStatusHeight})
+                           : ViewFit{.scale = 1.0, .x = 0, .y = 0, .width = 0, .height = 0};
         picture_.update(size, fit_, panel_canvas_, panel_changes, status());
         if (variables_.shown() && size.width > side_width() && size.height > kStatusHeight) {
             render::PixelBox side{size.width - side_width(), 0, side_width(), size.height - kStatusHeight};
@@ -220,7 +327,8 @@ private:
                                 (modes.held.empty() ? "" : "held: " + modes.held + "   ");
             std::snprintf(line, sizeof line,
                           "%s%s   failures: %s   aircraft %ld ft %ld kt %+ld fpm   keys: N night, 1 2 failure keys, V "
-                          "variables, P pause, Space one frame, F11 picture, F12 dump state, Esc quit",
+                          "variables, P pause, Space one frame, Shift+1..9 windows, F11 picture, F12 dump state, Esc "
+                          "quit",
                           tools.c_str(), night_ ? "night" : "day", failures().c_str(), modes.altitude, modes.speed,
                           modes.climb);
             status_.modes = line;
@@ -262,6 +370,11 @@ private:
             hover = pointer_.hover(p.x, p.y);
         }
         window_->set_cursor(area_cursor(hover.area.cursor));
+        show_hover(hover);
+    }
+
+    // The strip's line for the gauge and area under the pointer, in any window.
+    void show_hover(const live::PointerHover& hover) {
         hover_.clear();
         hover_gauge_ = hover.gauge;
         if (hover.gauge == nullptr) return;
@@ -271,6 +384,10 @@ private:
     }
 
     void handle(const platform::Event& event) {
+        if (PanelWindow* other = other_window(event.window)) {
+            handle_other(*other, event);
+            return;
+        }
         if (event.window != window_->id() && event.window != platform::kEveryWindow) return;
         switch (event.type) {
         case platform::Event::close: quit_ = true; break;
@@ -312,6 +429,10 @@ private:
     // A held key repeats only where that means more of the same: moving
     // through the lines, erasing and nudging.
     void key(const platform::Key& key) {
+        if (key.name == platform::Key::digit && key.shift && key.character >= '1') {
+            if (!key.repeat) toggle_window(key.character - '1');
+            return;
+        }
         if (variables_.shown() && variable_key(key)) {
             present();
             return;
@@ -434,6 +555,13 @@ private:
             out << "window " << size.width << ' ' << size.height << '\n';
             out << "fit " << fit_.scale << ' ' << fit_.x << ' ' << fit_.y << ' ' << fit_.width << ' ' << fit_.height
                 << '\n';
+            // Each panel window: NN, shown or hidden, its fit in its desktop window, its title.
+            auto window_line = [&](int number, bool shown, const ViewFit& f, const std::string& title) {
+                out << "panel_window " << number << ' ' << (shown ? "shown" : "hidden") << ' ' << f.scale << ' '
+                    << f.x << ' ' << f.y << ' ' << f.width << ' ' << f.height << ' ' << title << '\n';
+            };
+            window_line(layout_.window, main_shown_, fit_, window_title(layout_));
+            for (auto& w : others_) window_line(w->layout().window, w->shown(), w->fit(), w->title());
             out << "night " << (night_ ? 1 : 0) << '\n';
             out << "failures " << failures() << '\n';
             // What the viewer costs: its processor time, the wall clock it was
@@ -453,13 +581,15 @@ private:
                 << '\n';
             out << "notice " << notice_ << '\n';
             live::write_state(out, live_, layout_.gauges);
+            for (auto& w : others_) live::write_state(out, live_, w->layout().gauges);
         });
     }
 
     const ViewOptions& options_;
     live::GaugeReloader reloader_; // its copies' folder goes after the modules loaded from it
     panel::Panel panel_;
-    live::PanelLayout layout_;
+    panel_file::PanelFile file_;
+    live::PanelLayout layout_; // of the main window
     live::LivePanel live_;
     live::PanelPointer pointer_;
     std::optional<live::SessionRecorder> recorder_;
@@ -471,6 +601,9 @@ private:
     VariablePanel variables_;
     std::unique_ptr<platform::WindowSystem> system_;
     std::unique_ptr<platform::Window> window_; // closed before the system
+    std::vector<std::unique_ptr<PanelWindow>> others_; // the file's other windows; closed before the system
+    bool main_shown_ = true;
+    PanelWindow* pressed_other_ = nullptr; // where a held button went down, if not in the main window
     ViewFit fit_;
     std::optional<std::chrono::system_clock::time_point> first_shown_;
     bool night_ = false;

@@ -1,0 +1,92 @@
+#include "viewer/panel_window.h"
+
+#include "live/layout_painter.h"
+
+namespace viewer {
+namespace {
+
+constexpr render::Rgb kWindowBackground = 0x161618;
+
+} // namespace
+
+PanelWindow::PanelWindow(panel::Panel& panel, const panel_file::PanelFile& file, const std::string& gauges_dir,
+                         int number, platform::TextEngine& fonts)
+    : fonts_(fonts), layout_(live::load_panel_layout(panel, file, gauges_dir, number)), pointer_(layout_.gauges),
+      canvas_(layout_.size) {
+    make_painter();
+}
+
+void PanelWindow::make_painter() {
+    painter_ = std::make_unique<render::PanelPainter>(fonts_, layout_.background);
+    live::add_layout(*painter_, layout_);
+}
+
+std::string PanelWindow::title() const {
+    if (!layout_.title.empty()) return layout_.title;
+    panel_file::Window section;
+    section.number = layout_.window;
+    return section.section();
+}
+
+void PanelWindow::show(platform::WindowSystem& system, double scale) {
+    desktop_ = system.open_window(title(), {static_cast<int32_t>(layout_.size.width * scale),
+                                            static_cast<int32_t>(layout_.size.height * scale)});
+}
+
+void PanelWindow::hide() {
+    pointer_.release();
+    desktop_.reset();
+    desktop_canvas_.reset();
+    fit_ = {};
+}
+
+void PanelWindow::frame(render::Lighting lighting) {
+    painter_->paint(canvas_, lighting);
+    present();
+}
+
+void PanelWindow::present() {
+    platform::WindowSize size = desktop_->size();
+    if (size.width <= 0 || size.height <= 0) return;
+    panel::Size whole{size.width, size.height};
+    if (!desktop_canvas_ || !(desktop_canvas_->size() == whole)) desktop_canvas_ = std::make_unique<render::Canvas>(whole);
+    fit_ = ViewFit::fit(layout_.size, whole);
+    desktop_canvas_->fill(kWindowBackground);
+    scaler_.draw(canvas_, fit_, *desktop_canvas_, {0, 0, size.width, size.height});
+    const platform::Rect changed{0, 0, size.width, size.height};
+    desktop_->present(desktop_canvas_->row(0), size, desktop_canvas_->stride(), {&changed, 1});
+}
+
+bool PanelWindow::inside(int32_t x, int32_t y) const {
+    return x >= fit_.x && y >= fit_.y && x < fit_.x + fit_.width && y < fit_.y + fit_.height;
+}
+
+void PanelWindow::press(int32_t x, int32_t y, live::Milliseconds now) {
+    PanelPoint p = fit_.to_panel(x, y);
+    pointer_.press(p.x, p.y, now);
+}
+
+void PanelWindow::move(int32_t x, int32_t y) {
+    PanelPoint p = fit_.to_panel(x, y);
+    pointer_.move(p.x, p.y);
+}
+
+live::PointerHover PanelWindow::hover(int32_t x, int32_t y) const {
+    if (!inside(x, y)) return {};
+    PanelPoint p = fit_.to_panel(x, y);
+    return pointer_.hover(p.x, p.y);
+}
+
+void PanelWindow::replace(const panel::Gauge& old_gauge, panel::Gauge& new_gauge) {
+    bool placed_here = false;
+    for (live::PlacedGauge& g : layout_.gauges)
+        if (g.gauge == &old_gauge) {
+            g.gauge = &new_gauge;
+            placed_here = true;
+        }
+    if (!placed_here) return;
+    pointer_.replace(old_gauge, new_gauge);
+    make_painter();
+}
+
+} // namespace viewer

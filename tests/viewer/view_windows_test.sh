@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# The aircraft panel fixture's windows under Xvfb: the two visible ones open
+# as desktop windows of their own, titled by [Window Titles]; Shift+2 shows
+# the hidden window 01 and Shift+2 again hides it; a click in the second
+# desktop window reaches the course knob placed there.
+#
+# usage: view_windows_test.sh PANELHOST AIRCRAFT_FOLDER GAUGES_FOLDER WORKDIR
+set -euo pipefail
+panelhost=$(realpath "$1")
+aircraft=$(realpath "$2")
+gauges=$(realpath "$3")
+work=$4
+
+fail() {
+    echo "view_windows_test: $*" >&2
+    [ -f "$work/view.log" ] && sed 's/^/  viewer: /' "$work/view.log" >&2
+    exit 1
+}
+
+rm -rf "$work"
+mkdir -p "$work"
+cd "$work"
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>display 2>xvfb.log &
+pids+=($!)
+for _ in $(seq 100); do [ -s display ] && break; sleep 0.1; done
+[ -s display ] || fail "Xvfb did not start"
+export DISPLAY=":$(cat display)"
+
+"$panelhost" view "$aircraft" --modules "$gauges" --dump-state state.txt >view.log 2>&1 &
+viewer=$!
+pids+=("$viewer")
+main=$(timeout 20 xdotool search --sync --name '^panelhost view - Main Panel' | head -n 1) || fail "no main window"
+pedestal=$(timeout 20 xdotool search --sync --name '^Pedestal$' | head -n 1) || fail "no Pedestal window"
+xdotool search --name '^Overhead$' >/dev/null && fail "the hidden Overhead window is open"
+
+# Keys go to the main window: without a window manager, closing a window
+# leaves the keyboard focus nowhere.
+key() {
+    xdotool windowfocus "$main" 2>/dev/null || true
+    xdotool key "$@"
+}
+
+# The state as the viewer writes it on F12, asked for until PATTERN is in it.
+state_has() { # WHAT PATTERN
+    for _ in $(seq 40); do
+        rm -f state.txt
+        key F12
+        for _ in $(seq 50); do [ -s state.txt ] && break; sleep 0.1; done
+        grep -q "$2" state.txt 2>/dev/null && return
+        sleep 0.25
+    done
+    fail "$1: no line matching \"$2\" in the state"
+}
+
+state_has "window 01 hidden at the start" '^panel_window 1 hidden .* Overhead$'
+state_has "window 02 shown at the start" '^panel_window 2 shown .* Pedestal$'
+
+key shift+2
+timeout 10 xdotool search --sync --name '^Overhead$' >/dev/null || fail "Shift+2 did not open the Overhead window"
+state_has "window 01 after Shift+2" '^panel_window 1 shown .* Overhead$'
+key shift+2
+state_has "window 01 after Shift+2 again" '^panel_window 1 hidden '
+
+# The course knob's right half, bitmap (50, 92) of KORVcrs, through its place
+# on the Pedestal window and that window's fit.
+read -r x y < <(awk '
+    $1 == "panel_window" && $2 == 2 { s = $4; fx = $5; fy = $6 }
+    $1 == "gauge" && $2 == "KORVcrs" { px = $4; py = $5; dw = $6; dh = $7; bw = $9; bh = $10 }
+    END { printf "%d %d\n", fx + (px + 50 * dw / bw) * s, fy + (py + 92 * dh / bh) * s }' state.txt)
+xdotool mousemove --window "$pedestal" "$x" "$y" click 1
+state_has "the course knob clicked in the Pedestal window" '^event 0x1007F '
+
+key Escape
+for _ in $(seq 50); do kill -0 "$viewer" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$viewer" 2>/dev/null && fail "the viewer did not close on Esc"
+wait "$viewer" || fail "the viewer exited with status $?"
+echo "view_windows_test: passed"
