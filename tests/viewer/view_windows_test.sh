@@ -50,6 +50,7 @@ key() {
 # The state as the viewer writes it on F12, asked for until PATTERN is in it.
 state_has() { # WHAT PATTERN
     for _ in $(seq 40); do
+        kill -0 "$viewer" 2>/dev/null || fail "the viewer exited"
         rm -f state.txt
         key F12
         for _ in $(seq 50); do [ -s state.txt ] && break; sleep 0.1; done
