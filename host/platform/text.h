@@ -42,7 +42,7 @@ struct FontRequest {
 struct TextBoxShape {
     int32_t width = 0, height = 0; // pixels, at the gauge's display size
     int32_t character_count = 1;   // characters the box is sized for
-    uint32_t format = 0;           // DrawText flags
+    uint32_t format = 0;           // DrawText flags, never DT_MODIFYSTRING (the renderer clears it)
 };
 
 // One byte per pixel of a text box, 0 (no ink) to 255 (full), rows of
