@@ -177,12 +177,12 @@ void GaugePainter::refresh(Lighting lighting, Damage* changes) {
         if (!changed) continue;
         PixelBox before = view.box;
         view.box = now.drawn ? footprint(view, now) : PixelBox{};
+        take(view, now);
         view.solid = paints_every_pixel(view) ? view.box : PixelBox{};
         if (!whole) {
             add(before);
             if (!(view.box == before)) add(view.box);
         }
-        take(view, now);
     }
 }
 
@@ -238,9 +238,11 @@ bool GaugePainter::paints_every_pixel(const ElementView& view) const {
         return !(flags & kImageTransparent); // its scaled image has no clear pixel
     case kString:
         return draws_background(placed);
-    default:
-        return false; // a strip leaves what lies beyond its ends
+    case kMovingImage: // as slid now: a strip leaves what lies beyond its ends
+        return !(flags & kImageTransparent) && view.strip_columns.within(placed.images[0].width) &&
+               view.strip_rows.within(placed.images[0].height);
     }
+    return false;
 }
 
 // What draw needs of a new picture: a strip's sampling, a text's layout.
@@ -305,18 +307,19 @@ void GaugePainter::paint_strip(PixelTarget& target, const ElementView& view) con
     while (first < end && columns[first] < 0) ++first;
     while (end > first && columns[end - 1] >= strip.width) --end;
     if (first == end) return;
-    // Shown at the strip's own width, the columns are one run of the strip's.
+    // Shown at the strip's own width, the columns are one run of the strip's,
+    // copied as they are where the strip has no clear pixel.
     bool run = columns[end - 1] - columns[first] == end - 1 - first;
+    bool opaque = !(view.placed->element->image_flags & kImageTransparent);
     for (int32_t y = area.y; y < area.y + area.height; ++y) {
         int32_t strip_y = view.strip_rows.pixels()[static_cast<size_t>(y - view.home.y)];
         if (strip_y < 0 || strip_y >= strip.height) continue;
         const uint32_t* in = strip.pixels.data() + static_cast<size_t>(strip_y) * strip.width;
         uint32_t* out = &target.at(area.x, y);
-        if (run) {
-            blit_row(out + first, in + columns[first], end - first);
-            continue;
-        }
-        for (int32_t i = first; i < end; ++i) out[i] = over(in[columns[i]], out[i]);
+        if (run && opaque) std::copy_n(in + columns[first], end - first, out + first);
+        else if (run) blit_row(out + first, in + columns[first], end - first);
+        else
+            for (int32_t i = first; i < end; ++i) out[i] = over(in[columns[i]], out[i]);
     }
 }
 

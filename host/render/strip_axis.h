@@ -22,6 +22,11 @@ public:
     void slide_to(double offset);
     // The strip pixel under each window pixel, at the last slide_to.
     const std::vector<int32_t>& pixels() const { return pixels_; }
+    // Whether every window pixel shows a pixel of a strip `extent` long (the
+    // strip pixels only grow along the window).
+    bool within(int32_t extent) const {
+        return pixels_.empty() || (pixels_.front() >= 0 && pixels_.back() < extent);
+    }
 
 private:
     std::vector<int32_t> whole_;   // art pixel under each window pixel, from the window's edge
