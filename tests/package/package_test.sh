@@ -38,6 +38,10 @@ for binary in panelhost.exe Gauges/*; do
     [[ $info == *"|FileDescription|"* ]] || fail "$binary carries no file description"
 done
 
+# panelhost.exe needs nothing but the system's own DLLs (no compiler runtime, SDL or Cairo).
+imports=$(i686-w64-mingw32-objdump -p panelhost.exe | sed -n 's/^\s*DLL Name: //p' | tr a-z A-Z | LC_ALL=C sort | tr '\n' ' ')
+[ "$imports" = "GDI32.DLL KERNEL32.DLL MSVCRT.DLL USER32.DLL WINMM.DLL " ] || fail "panelhost.exe imports $imports"
+
 run() { # what it says, less the console's CRs, is kept in $out
     out=$(wine ./panelhost.exe "$@" 2>&1) || fail "panelhost.exe $* failed: $out"
     out=${out//$'\r'/}
