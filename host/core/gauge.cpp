@@ -451,6 +451,7 @@ Hover Gauge::hover(int32_t x, int32_t y) const {
     if (!point) return result;
     if (const MouseArea* child = mouse_->child_at(point->first, point->second)) result.cursor = child->rect->cursor;
     result.help_id = mouse_->help_at(point->first, point->second);
+    if (const MouseArea* parent = mouse_->parent_at(point->first, point->second)) result.parent = parent->rect;
     return result;
 }
 

@@ -36,6 +36,7 @@ static_assert(offsetof(HostImage, displayed) == 0, "modules read the size at the
 struct Hover {
     int32_t cursor = kCursorNone; // the child's cursor, or -1 outside every child
     int32_t help_id = 0;          // the innermost parent's help id, or 0
+    const MouseRect* parent = nullptr; // the innermost parent's record, or null outside every area
 };
 
 class Gauge {

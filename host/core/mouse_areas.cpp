@@ -42,6 +42,12 @@ int32_t find_help(const MouseArea& parent, int32_t px, int32_t py, int32_t outer
     return help;
 }
 
+const MouseArea* find_parent(const MouseArea& parent, int32_t px, int32_t py) {
+    for (const MouseArea& item : parent.children)
+        if (!item.is_child() && item.contains(px, py)) return find_parent(item, px, py);
+    return &parent;
+}
+
 } // namespace
 
 MouseAreas::MouseAreas(const MouseRect* list, Size background) {
@@ -87,6 +93,10 @@ const MouseArea* MouseAreas::child_at(int32_t px, int32_t py) const {
 
 int32_t MouseAreas::help_at(int32_t px, int32_t py) const {
     return outermost_.contains(px, py) ? find_help(outermost_, px, py, 0) : 0;
+}
+
+const MouseArea* MouseAreas::parent_at(int32_t px, int32_t py) const {
+    return outermost_.contains(px, py) ? find_parent(outermost_, px, py) : nullptr;
 }
 
 } // namespace panel

@@ -43,6 +43,9 @@ public:
     // The help id of the innermost parent under the point that has one, or 0.
     int32_t help_at(int32_t px, int32_t py) const;
 
+    // The innermost parent under the point, or null outside the outermost one.
+    const MouseArea* parent_at(int32_t px, int32_t py) const;
+
 private:
     MouseArea outermost_;
 };

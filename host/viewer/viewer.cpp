@@ -16,7 +16,7 @@
 #include "core/host_error.h"
 #include "core/scenario.h"
 #include "live/gauge_reload.h"
-#include "live/help_texts.h"
+#include "live/hover_text.h"
 #include "live/live_panel.h"
 #include "live/layout_painter.h"
 #include "live/module_changes.h"
@@ -375,12 +375,8 @@ private:
 
     // The strip's line for the gauge and area under the pointer, in any window.
     void show_hover(const live::PointerHover& hover) {
-        hover_.clear();
         hover_gauge_ = hover.gauge;
-        if (hover.gauge == nullptr) return;
-        hover_ = hover.gauge->name();
-        std::string help = live::help_text(hover.area.help_id);
-        if (!help.empty()) hover_ += ": " + help;
+        hover_ = live::hover_text(hover);
     }
 
     void handle(const platform::Event& event) {

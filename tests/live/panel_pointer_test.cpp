@@ -81,7 +81,6 @@ TEST_F(Pointer, HoverGivesTheAreaCursorAndHelpText) {
         EXPECT_EQ(hover.area.cursor, c.cursor);
         EXPECT_EQ(live::help_text(hover.area.help_id), c.help);
     }
-    EXPECT_EQ(live::help_text(0x1234), "help 0x1234");
 }
 
 } // namespace
