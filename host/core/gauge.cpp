@@ -391,18 +391,20 @@ std::pair<int32_t, int32_t> Gauge::within_reach(int32_t x, int32_t y) const {
     return {std::clamp(x, -display_.width, 2 * display_.width), std::clamp(y, -display_.height, 2 * display_.height)};
 }
 
-bool Gauge::press(int32_t x, int32_t y) {
+void Gauge::grab(int32_t x, int32_t y) {
     std::tie(x, y) = within_reach(x, y);
     held_ = true;
     last_x_ = x;
     last_y_ = y;
     captured_ = nullptr;
-    if (!mouse_live()) return false;
-    auto point = to_background(x, y);
-    if (!point) return false;
-    captured_ = mouse_->child_at(point->first, point->second);
+    if (!mouse_live()) return;
+    if (auto point = to_background(x, y)) captured_ = mouse_->child_at(point->first, point->second);
+}
+
+bool Gauge::press(int32_t x, int32_t y) {
+    grab(x, y);
     if (captured_ == nullptr || !(captured_->rect->flags & kMouseLeftClick)) return false;
-    return run_handler(kMouseLeftClick, x, y);
+    return run_handler(kMouseLeftClick, last_x_, last_y_);
 }
 
 bool Gauge::repeat() {

@@ -83,10 +83,16 @@ public:
     // Mouse, at displayed points; a point far outside the gauge is held to one
     // display size beyond its edges. Each returns whether a handler ran.
     bool press(int32_t x, int32_t y);  // left button down: click handler of the child under it
+    // Takes hold of the child under the point as a press does, without its
+    // click: the drags that follow go to it (a wheel notch over a lever).
+    void grab(int32_t x, int32_t y);
     bool repeat();                     // one repeat tick of the held button
     bool drag(int32_t x, int32_t y);   // move with the button down, reported to the pressed child
     void release();                    // left button up
     Hover hover(int32_t x, int32_t y) const;
+    // A displayed point in background bitmap pixels, where the mouse boxes
+    // lie; none while the gauge has no display size.
+    std::optional<std::pair<int32_t, int32_t>> to_background(int32_t x, int32_t y) const;
     // The mouse list as installed, or null.
     const MouseAreas* mouse_areas() const { return mouse_ ? &*mouse_ : nullptr; }
     bool mouse_registered() const { return mouse_registered_; }
@@ -126,7 +132,6 @@ private:
     void release_elements();
     void update_element(PlacedElement& placed);
     bool run_handler(uint32_t action, int32_t x, int32_t y);
-    std::optional<std::pair<int32_t, int32_t>> to_background(int32_t x, int32_t y) const;
     std::pair<int32_t, int32_t> within_reach(int32_t x, int32_t y) const;
 
     Panel& panel_;

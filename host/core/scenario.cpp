@@ -169,6 +169,7 @@ bool parse_step(const Words& line, Step& step, std::string& why) {
     if (verb == "release") return (step.kind = StepKind::release, n == 1);
     if (verb == "click") return (step.kind = StepKind::click, point());
     if (verb == "press") return (step.kind = StepKind::press, point());
+    if (verb == "grab") return (step.kind = StepKind::grab, point());
     if (verb == "drag") return (step.kind = StepKind::drag, point());
     if (verb != "expect" || n < 2) return false;
 

@@ -21,7 +21,7 @@ struct ExpectedValue {
 
 enum class StepKind {
     load, use, set, update, initialize, install, kill,
-    click, press, repeat, drag, release,
+    click, press, grab, repeat, drag, release,
     expect_text, expect_returned, expect_value, expect_image, expect_offset,
     expect_events, expect_var, expect_calls, expect_pixel,
 };

@@ -97,6 +97,7 @@ public:
             gauge().release();
             break;
         case StepKind::press: gauge().press(s.a, s.b); break;
+        case StepKind::grab: gauge().grab(s.a, s.b); break;
         case StepKind::repeat:
             for (int32_t i = 0; i < s.a; ++i) gauge().repeat();
             break;

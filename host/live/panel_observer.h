@@ -22,6 +22,8 @@ public:
     virtual void key_event(const panel::KeyEvent& event) = 0;
 
     virtual void pressed(const panel::Gauge& gauge, int32_t x, int32_t y) = 0;
+    // Held without a click (the wheel over a lever); drags follow.
+    virtual void grabbed(const panel::Gauge& gauge, int32_t x, int32_t y) = 0;
     virtual void repeated(const panel::Gauge& gauge) = 0;
     virtual void dragged(const panel::Gauge& gauge, int32_t x, int32_t y) = 0;
     virtual void released(const panel::Gauge& gauge) = 0;

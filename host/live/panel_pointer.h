@@ -40,6 +40,14 @@ public:
     // Runs the held button's repeat if one is due.
     void tick(Milliseconds now);
 
+    // The wheel turned `notches` over a point, up (away from the pilot)
+    // positive. Over a knob half or the V/S wheel each notch is one click on
+    // the half that turns the way the wheel did: the half with the up arrow
+    // for up, the down arrow for down. Over a lever the notches move it by
+    // 1/32 of its travel each, through the lever's own handler. Nothing
+    // happens while the button is held.
+    void wheel(int32_t x, int32_t y, int notches);
+
     PointerHover hover(int32_t x, int32_t y) const;
     // When tick next has work, if the button is held.
     std::optional<Milliseconds> next_repeat() const { return repeat_.next(); }
@@ -52,11 +60,21 @@ public:
 
 private:
     const PlacedGauge* gauge_at(int32_t x, int32_t y) const;
+    void move_lever(panel::Gauge& gauge, int32_t x, int32_t y, int32_t background_x, int notches);
+
+    // The last lever the wheel moved: notches that come before the lever's
+    // element has seen the move go on from where the wheel sent it.
+    struct WheeledLever {
+        const panel::PlacedElement* element = nullptr;
+        double seen = 0;   // its value when the wheel moved it
+        double sent = 0;   // the value the wheel moved it to
+    };
 
     std::vector<PlacedGauge> gauges_;
     const PlacedGauge* held_ = nullptr;
     RepeatClock repeat_;
     PanelObserver* observer_ = nullptr;
+    WheeledLever wheeled_;
 };
 
 } // namespace live

@@ -124,6 +124,11 @@ void SessionRecorder::pressed(const panel::Gauge& gauge, int32_t x, int32_t y) {
     line("press " + std::to_string(x) + ' ' + std::to_string(y));
 }
 
+void SessionRecorder::grabbed(const panel::Gauge& gauge, int32_t x, int32_t y) {
+    target(gauge);
+    line("grab " + std::to_string(x) + ' ' + std::to_string(y));
+}
+
 void SessionRecorder::repeated(const panel::Gauge& gauge) {
     target(gauge);
     line("repeat");

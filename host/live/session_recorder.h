@@ -31,6 +31,7 @@ public:
     void frame_ended() override;
     void key_event(const panel::KeyEvent& event) override;
     void pressed(const panel::Gauge& gauge, int32_t x, int32_t y) override;
+    void grabbed(const panel::Gauge& gauge, int32_t x, int32_t y) override;
     void repeated(const panel::Gauge& gauge) override;
     void dragged(const panel::Gauge& gauge, int32_t x, int32_t y) override;
     void released(const panel::Gauge& gauge) override;

@@ -84,3 +84,55 @@ TEST_F(Pointer, HoverGivesTheAreaCursorAndHelpText) {
 }
 
 } // namespace
+
+namespace {
+
+// A wheel notch is one click on the half that turns the way the wheel turned,
+// with no button held: no repeat follows.
+TEST_F(Pointer, WheelClicksTheHalfItTurnsToward) {
+    panel::Gauge& fgp = panel_.load(KORVAP_MODULE);
+    PanelPointer guidance({{&fgp, 0, 0}});
+    struct Case {
+        PanelPointer* pointer;
+        int32_t x, y;
+        int notches;
+        std::vector<KeyEvent> sent;
+    };
+    const Case cases[] = {
+        {&*pointer_, kCourseX + 5, kCourseY + 80, 1, {{0x1007F, 1}}},                // left half, up: right half's
+        {&*pointer_, kCourseX + 40, kCourseY + 80, -2, {{0x1007E, 1}, {0x1007E, 1}}}, // right half, down, twice
+        {&guidance, 225 + 50, 76 + 16, 1, {{0x10157, 1}}},                           // HDG right half, up
+        {&guidance, 225 + 5, 76 + 16, 1, {{0x10157, 1}}},                            // HDG left half, up
+        {&guidance, 478 + 20, 50 + 5, 1, {{0x10166, 1}}},                            // V/S upper half (DN), up: UP
+        {&guidance, 478 + 20, 50 + 45, -1, {{0x10167, 1}}},                          // V/S lower half, down: DN
+        {&guidance, 140 + 5, 53 + 5, 1, {}},                                         // AP button: not a knob
+        {&guidance, 560, 60, 1, {}},                                                 // no control
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.x << ", " << c.y << " by " << c.notches);
+        c.pointer->wheel(c.x, c.y, c.notches);
+        c.pointer->tick(10 * panel::kRepeatFirstDelayMs);
+        EXPECT_EQ(events(), c.sent);
+    }
+}
+
+// Over a lever each notch moves it by 1/32 of its travel through its handler,
+// within the one pixel of the handler's height that the quadrant at half size
+// (97 rows) resolves: 16383 / 97 units.
+TEST_F(Pointer, WheelMovesALeverByAThirtySecondOfItsTravel) {
+    constexpr double kPixel = 16383.0 / 97;
+    panel_.variables().set(0x80, 8000);
+    panel_.variables().set(0xA3, 300);
+    quadrant_->update();
+    pointer_->wheel(kQuadrantX + 10, 20, 1);
+    pointer_->wheel(kQuadrantX + 10, 20, 1); // before the lever has seen the first
+    pointer_->wheel(kQuadrantX + 40, 20, -3);
+    std::vector<KeyEvent> sent = events();
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[0].id, 0x1011C);
+    EXPECT_NEAR(sent[0].value, 8000 + 16383.0 / 32, kPixel);
+    EXPECT_NEAR(sent[1].value, 8000 + 2 * 16383.0 / 32, kPixel);
+    EXPECT_EQ(sent[2], (KeyEvent{0x1011D, 0}));
+}
+
+} // namespace

@@ -106,6 +106,20 @@ TEST_F(Recording, HdgClicksApAndALeverDragReplayAndCheckTheLastFrame) {
     EXPECT_NE(errors.find("expected events 0x10157=1, got none"), std::string::npos) << errors;
 }
 
+// Wheel notches over a knob and a lever are recorded as the gestures the
+// gauges saw: a click on the knob's half, a grab and drag of the lever.
+TEST_F(Recording, WheelNotchesReplay) {
+    frames(3);
+    session_->pointer->wheel(225 + 5, 76 + 16, 1); // HDG knob, left half, up: the right half's click
+    frames(2);
+    session_->pointer->wheel(kQuadrantX + 30, 40, -1); // engine 1 lever down a notch
+    frames(2);
+    std::string script = end_session();
+    EXPECT_NE(script.find("\ngrab 30 40\n"), std::string::npos) << script;
+    std::string errors;
+    EXPECT_EQ(replay(script, errors), panel::ScenarioResult::passed) << errors << script;
+}
+
 TEST_F(Recording, FramesWithNothingBetweenThemAreOneUpdateLine) {
     session_->live.set_paused(true);
     frames(1000);
