@@ -8,6 +8,7 @@
 #include "app/command.h"
 #include "app/default_gauges_folder.h"
 #include "core/host_error.h"
+#include "live/replace_file.h"
 #include "panel/panel_folder.h"
 #include "platform/module_library.h"
 #include "viewer/viewer.h"
@@ -23,16 +24,23 @@ run at 18 updates a second on the built-in aircraft model, which answers every
 key event they send. Without PANEL it opens the bundled panel, panels/panel.cfg.
 
 mouse: click buttons and knob halves; hold a knob half or the V/S wheel to keep
-       it turning; drag a throttle lever. The strip under the panel names the
-       control under the pointer and lists the last key events and what each moved.
+       it turning; drag a throttle lever. The wheel over a knob or the V/S wheel
+       turns it a step a notch (up: the right half, UP); over a lever it moves
+       the lever a thirty-second of its travel a notch. The strip under the panel
+       names the control under the pointer and lists the last key events and
+       what each moved.
 windows: each visible panel window (visible=1, or window 00 when none says so)
        opens as a desktop window of its own, titled by its [Window Titles]
        name; the strip and the variable panel stay in the main window (00).
 keys:  Shift+1 .. Shift+9 show and hide panel windows 00 .. 08 (closing a
        panel window hides it).
-       N night lighting on and off; 1, 2 failure key 1 (electrical supply) and
-       2 (the instrument) on and off; F11 write a PNG of the panel as shown;
-       F12 write the state (with --dump-state); Esc or Q close the window.
+       F1 throttles to idle, F2 and F3 throttles down and up a step (held, they
+       go on), F4 full thrust: both levers, through their key events;
+       Z autopilot master (the AP button's event);
+       N night lighting on and off; 1, 2 (or keypad 1, 2) failure key 1
+       (electrical supply) and 2 (the instrument) on and off; T hide or show
+       the strip; F11 write a PNG of the panel as shown; F12 write the state
+       (with --dump-state); Esc or Q close the window, and no other key does.
        V show or hide the variable panel: every variable the gauges read, its
        name, value and readers. Up and Down (or a click) select a line; a
        number typed (or Enter, then the number) and Enter sets it, Esc leaves
@@ -45,12 +53,13 @@ keys:  Shift+1 .. Shift+9 show and hide panel windows 00 .. 08 (closing a
 options:
   --modules DIR      the gauges folder (default: Gauges or dist
                      beside panelhost)
-  --scale S          window pixels per panel pixel at the start (default 1);
-                     the window can be resized, the panel follows
+  --scale S          window pixels per panel pixel at the start, 0.25 to 8
+                     (default 1); the window can be resized, the panel follows
   --dump-state FILE  write the panel's state (texts, values, variables, the
                      last key events) to FILE on F12, when the window closes
                      and when a gauge faults, and to FILE.png the window's
-                     picture drawn afresh
+                     picture drawn afresh; its folder must exist and take
+                     files, or view stops at once
   --record FILE.scn  write the session, when the window closes, as a scenario
                      that panelhost run replays without the aircraft model
   --shots DIR        where F11 writes panel-YYYYMMDD-HHMMSS.png (default: the
@@ -58,9 +67,10 @@ options:
   --no-reload        do not reload a module when its file in the gauges
                      folder changes (by default the gauge is reloaded in place)
 
-exit status: 0 the window was closed, 1 the panel, a gauge or the window failed
-(a gauge that faults is named on one line, with its routine, callback or
-handler and the fault), 2 bad arguments.
+exit status: 0 the window was closed, 1 the panel (no gauge of it loads), a
+gauge, the window or the last state write failed (a gauge that faults is named
+on one line, with its routine, callback or handler and the fault), 2 bad
+arguments.
 )";
 
 bool is_file(const std::string& path) {
@@ -112,6 +122,10 @@ int view(int argc, char** argv) {
         } else {
             options.panel_file = arg;
         }
+    }
+    if (!options.dump_file.empty()) {
+        std::string problem = live::replace_file_problem(options.dump_file);
+        if (!problem.empty()) return usage_error("view", "--dump-state " + options.dump_file + ": " + problem);
     }
     if (options.panel_file.empty()) options.panel_file = bundled_panel();
     try {

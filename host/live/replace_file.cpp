@@ -29,4 +29,20 @@ void replace_file(const std::string& path, const std::function<void(std::ostream
     }
 }
 
+std::string replace_file_problem(const std::string& path) {
+    namespace fs = std::filesystem;
+    fs::path folder = fs::path(path).parent_path();
+    if (folder.empty()) folder = ".";
+    std::error_code error;
+    if (!fs::is_directory(folder, error)) return "folder " + folder.string() + " does not exist";
+    if (fs::is_directory(path, error)) return path + " is a folder";
+    std::string part = path + ".part";
+    bool existed = fs::exists(part, error);
+    std::ofstream probe(part, std::ios::binary | std::ios::app);
+    if (!probe) return "cannot create files in folder " + folder.string();
+    probe.close();
+    if (!existed) fs::remove(part, error);
+    return {};
+}
+
 } // namespace live

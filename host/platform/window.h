@@ -96,6 +96,8 @@ public:
     // While captured, the pointer's motion and release come to this window
     // even outside it (a lever dragged past the window's edge).
     virtual void capture_pointer(bool captured) = 0;
+    // The user cannot make the window's client area smaller than this.
+    virtual void set_minimum_size(WindowSize size) = 0;
 };
 
 class WindowSystem {

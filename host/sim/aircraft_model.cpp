@@ -22,8 +22,8 @@ constexpr double longest_step_s = 0.05;
 
 constexpr double readout_constant_value = 1.0;
 
-// A lever moved by hand this much farther from where the autothrottle wants it
-// overrides the autothrottle, which disengages.
+// A lever moved by hand this far while the autothrottle drives it overrides
+// the autothrottle, which disengages.
 constexpr double override_travel = Engine::lever_full / 10.0;
 
 constexpr int32_t engine_var(int32_t engine_1_token, int engine) { return engine_1_token + engine * var::engine_stride; }
@@ -152,10 +152,10 @@ bool AircraftModel::autothrottle_driving() const {
     return is_on(Function::ats) && (is_on(Function::ias_select) || is_on(Function::mach_select));
 }
 
-// A throttle event is the pilot's: one that takes the lever farther from the
-// autothrottle's command by more than the override travel, counted from where
-// the hand took hold (or from where the lever stood, for a single event),
-// disengages ATS as an override disconnect does.
+// A throttle event is the pilot's: one that leaves the lever more than the
+// override travel from where the hand took hold (or from where it stood, for
+// a single event) while the autothrottle drives it disengages ATS, as an
+// override disconnect does.
 void AircraftModel::set_lever_by_hand(size_t engine, int32_t value) {
     if (hand_on_controls_ && !levers_held_) {
         levers_held_ = true;
@@ -163,9 +163,7 @@ void AircraftModel::set_lever_by_hand(size_t engine, int32_t value) {
     }
     double from = levers_held_ ? levers_taken_at_[engine] : engines_[engine].lever();
     engines_[engine].set_lever(value);
-    if (!autothrottle_driving()) return;
-    double command = autothrottle_lever(speed_target_kt(), path_);
-    if (std::fabs(engines_[engine].lever() - command) - std::fabs(from - command) > override_travel)
+    if (autothrottle_driving() && std::fabs(engines_[engine].lever() - from) > override_travel)
         release(Function::ats);
 }
 

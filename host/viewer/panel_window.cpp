@@ -71,6 +71,11 @@ void PanelWindow::move(int32_t x, int32_t y) {
     pointer_.move(p.x, p.y);
 }
 
+void PanelWindow::wheel(int32_t x, int32_t y, int notches) {
+    PanelPoint p = fit_.to_panel(x, y);
+    pointer_.wheel(p.x, p.y, notches);
+}
+
 live::PointerHover PanelWindow::hover(int32_t x, int32_t y) const {
     if (!inside(x, y)) return {};
     PanelPoint p = fit_.to_panel(x, y);

@@ -45,6 +45,7 @@ public:
     bool inside(int32_t x, int32_t y) const;
     void press(int32_t x, int32_t y, live::Milliseconds now);
     void move(int32_t x, int32_t y);
+    void wheel(int32_t x, int32_t y, int notches);
     live::PointerHover hover(int32_t x, int32_t y) const;
 
     // A gauge reloaded in place: the new one stands where the old one stood.

@@ -33,10 +33,13 @@
 #include "platform/window.h"
 #include "render/canvas.h"
 #include "render/panel_painter.h"
+#include "sim/sim_numbers.h"
 #include "viewer/area_cursors.h"
 #include "viewer/panel_shots.h"
 #include "viewer/panel_window.h"
+#include "viewer/simulator_keys.h"
 #include "viewer/status_strip.h"
+#include "viewer/strip_layout.h"
 #include "viewer/variable_panel.h"
 #include "viewer/view_fit.h"
 #include "viewer/window_picture.h"
@@ -58,6 +61,23 @@ bool is_number_character(char c) { return (c >= '0' && c <= '9') || c == '.' || 
 
 bool is_letter(const platform::Key& key, char c) { return key.name == platform::Key::letter && key.character == c; }
 
+// The window at the start: the panel at `scale` with the strip under it.
+platform::WindowSize starting_window(panel::Size panel, double scale) {
+    auto width = static_cast<int32_t>(panel.width * scale), height = static_cast<int32_t>(panel.height * scale);
+    return {width, height + strip_layout({width, height * 3 / 2}, true).height};
+}
+
+// The strip's notice while parts of the panel were left out: each warning
+// ("PANEL:LINE: reason") by its line, the panel file being the window's title.
+std::string left_out_notice(const std::vector<std::string>& warnings, const std::string& panel_path) {
+    std::string notice;
+    for (std::string warning : warnings) {
+        if (warning.starts_with(panel_path + ":")) warning = "line " + warning.substr(panel_path.size() + 1);
+        notice += (notice.empty() ? "left out: " : "; ") + warning;
+    }
+    return notice;
+}
+
 // The panel window shown in the main desktop window, with the strip: 00, else the first.
 int main_window(const panel_file::PanelFile& file) {
     if (file.windows.empty()) throw panel::HostError(file.path + ": no [WindowNN] panel window");
@@ -78,11 +98,21 @@ public:
           variables_(fonts_),
           system_(platform::open_window_system()),
           window_(system_->open_window("panelhost view - " + window_title(layout_) + " - " + options.panel_file,
-                                       {static_cast<int32_t>(layout_.size.width * options.scale),
-                                        static_cast<int32_t>(layout_.size.height * options.scale) + kStatusHeight})) {
+                                       starting_window(layout_.size, options.scale))) {
         for (const std::string& warning : layout_.warnings) errors << warning << '\n';
+        window_->set_minimum_size(minimum_window(layout_.size));
         make_painter();
         open_other_windows(errors);
+        std::vector<std::string> left_out = layout_.warnings;
+        bool any_gauge = !layout_.gauges.empty();
+        for (const auto& w : others_) {
+            left_out.insert(left_out.end(), w->layout().warnings.begin(), w->layout().warnings.end());
+            any_gauge = any_gauge || !w->layout().gauges.empty();
+        }
+        if (!any_gauge)
+            throw panel::HostError(options.panel_file + ": no gauge of the panel could be loaded from " +
+                                   options.gauges_dir);
+        left_out_ = left_out_notice(left_out, layout_.path);
         if (!options.record_file.empty()) {
             recorder_.emplace(layout_.gauges, options.panel_file);
             live_.set_observer(&*recorder_);
@@ -213,6 +243,10 @@ private:
                 pressed_other_ = nullptr;
             }
             break;
+        case platform::Event::wheel_up:
+        case platform::Event::wheel_down:
+            if (w.inside(event.x, event.y)) w.wheel(event.x, event.y, event.type == platform::Event::wheel_up ? 1 : -1);
+            break;
         case platform::Event::pointer_leave: show_hover({}); break;
         case platform::Event::resize:
         case platform::Event::expose: w.present(); break;
@@ -280,11 +314,13 @@ private:
     // when nothing did.
     void present(const render::Damage& panel_changes) {
         platform::WindowSize size = window_->size();
-        fit_ = main_shown_ ? ViewFit::fit(layout_.size, {size.width - side_width(), size.height - kStatusHeight})
+        StripLayout strip = strip_layout(size, strip_shown_);
+        strip_height_ = strip.height;
+        fit_ = main_shown_ ? ViewFit::fit(layout_.size, {size.width - side_width(), size.height - strip_height_})
                            : ViewFit{.scale = 1.0, .x = 0, .y = 0, .width = 0, .height = 0};
-        picture_.update(size, fit_, panel_canvas_, panel_changes, status());
-        if (variables_.shown() && size.width > side_width() && size.height > kStatusHeight) {
-            render::PixelBox side{size.width - side_width(), 0, side_width(), size.height - kStatusHeight};
+        picture_.update(size, fit_, panel_canvas_, panel_changes, strip, status());
+        if (variables_.shown() && size.width > side_width() && size.height > strip_height_) {
+            render::PixelBox side{size.width - side_width(), 0, side_width(), size.height - strip_height_};
             render::PixelTarget target = picture_.target(side);
             variables_.draw(target, side.height, hover_gauge_);
             picture_.mark_changed(side);
@@ -310,8 +346,9 @@ private:
     // when what it shows changed, so that a frame in which nothing happens
     // builds next to nothing.
     const StatusText& status() {
-        status_.hover = hover_;
-        if (!notice_.empty()) status_.hover += (status_.hover.empty() ? "" : "   |   ") + notice_;
+        status_.hover.clear();
+        for (const std::string* part : {&left_out_, &hover_, &notice_})
+            if (!part->empty()) status_.hover += (status_.hover.empty() ? "" : "   |   ") + *part;
         const sim::FlightPath& path = live_.model().flight_path();
         ModesShown modes{night_,
                          panel_.failures().is_active(1),
@@ -326,8 +363,8 @@ private:
             std::string tools = std::string(modes.paused ? "PAUSED   " : "") +
                                 (modes.held.empty() ? "" : "held: " + modes.held + "   ");
             std::snprintf(line, sizeof line,
-                          "%s%s   failures: %s   aircraft %ld ft %ld kt %+ld fpm   keys: N night, 1 2 failure keys, V "
-                          "variables, P pause, Space one frame, Shift+1..9 windows, F11 picture, F12 dump state, Esc "
+                          "%s%s   failures: %s   aircraft %ld ft %ld kt %+ld fpm   keys: F1-F4 throttles, Z AP, N "
+                          "night, 1 2 failure keys, T strip, V variables, P pause, Space one frame, Shift+1..9 windows, F11 picture, F12 dump state, Esc "
                           "quit",
                           tools.c_str(), night_ ? "night" : "day", failures().c_str(), modes.altitude, modes.speed,
                           modes.climb);
@@ -360,7 +397,7 @@ private:
 
     bool inside_variables(int32_t x, int32_t y) const {
         platform::WindowSize size = window_->size();
-        return variables_.shown() && x >= size.width - side_width() && y < size.height - kStatusHeight;
+        return variables_.shown() && x >= size.width - side_width() && y < size.height - strip_height_;
     }
 
     void update_hover(int32_t x, int32_t y) {
@@ -377,6 +414,7 @@ private:
     void show_hover(const live::PointerHover& hover) {
         hover_gauge_ = hover.gauge;
         hover_ = live::hover_text(hover);
+        if (hover.gauge != nullptr) left_out_.clear(); // seen: the pointer is on the panel
     }
 
     void handle(const platform::Event& event) {
@@ -410,6 +448,13 @@ private:
             live_.hand_up();
             window_->capture_pointer(false);
             break;
+        case platform::Event::wheel_up:
+        case platform::Event::wheel_down:
+            if (inside_panel(event.x, event.y)) {
+                PanelPoint p = fit_.to_panel(event.x, event.y);
+                pointer_.wheel(p.x, p.y, event.type == platform::Event::wheel_up ? 1 : -1);
+            }
+            break;
         case platform::Event::pointer_leave: update_hover(-1, -1); break;
         case platform::Event::resize:
         case platform::Event::expose:
@@ -433,6 +478,7 @@ private:
             present();
             return;
         }
+        for (const panel::KeyEvent& sent : simulator_key_events(key, lever(0), lever(1))) panel_.events().append(sent);
         if (key.repeat) return;
         if (key.name == platform::Key::escape || is_letter(key, 'q')) quit_ = true;
         if (is_letter(key, 'v')) toggle_variables();
@@ -443,10 +489,26 @@ private:
             night_ = !night_;
             picture_.show_whole();
         }
-        if (key.name == platform::Key::function && key.number == 12 && !options_.dump_file.empty()) dump_state();
+        if (is_letter(key, 't')) {
+            strip_shown_ = !strip_shown_;
+            present();
+        }
+        if (key.name == platform::Key::function && key.number == 12 && !options_.dump_file.empty()) {
+            // A failed write is shown and the session goes on: only Esc and Q end it.
+            try {
+                dump_state();
+            } catch (const panel::HostError& e) {
+                notice_ = std::string("F12: ") + e.what();
+            }
+        }
+        bool digit = key.name == platform::Key::digit || key.name == platform::Key::keypad_digit;
         for (int32_t failure : kFailureKeys)
-            if (key.name == platform::Key::digit && key.character == '0' + failure)
+            if (digit && key.character == '0' + failure)
                 panel_.failures().set(failure, !panel_.failures().is_active(failure));
+    }
+
+    double lever(int engine) const {
+        return live_.model().value(sim::var::throttle_lever_1 + engine * sim::var::engine_stride);
     }
 
     // The variable panel's keys; false for a key it leaves to the viewer. The
@@ -454,7 +516,7 @@ private:
     bool variable_key(const platform::Key& key) {
         using K = platform::Key;
         const live::VariableLine* line = variables_.selected();
-        bool number_key = key.name == K::digit || key.name == K::plus || key.name == K::minus || is_letter(key, 'e');
+        bool number_key = key.name == K::digit || key.name == K::keypad_digit || key.name == K::plus || key.name == K::minus || is_letter(key, 'e');
         if (variables_.editing()) {
             if (key.name == K::backspace) variables_.erase();
             else if (key.name == K::escape) variables_.leave_entry();
@@ -468,7 +530,7 @@ private:
         else if (key.repeat) return false;
         else if (line && key.name == K::enter) variables_.start_entry();
         else if (line && is_letter(key, 'h')) hold(line->id);
-        else return key.name == K::digit; // digits type a value while the panel is shown
+        else return key.name == K::digit || key.name == K::keypad_digit; // digits type a value while the panel is shown
         variables_.set_lines(live::variable_lines(live_, layout_.gauges));
         return true;
     }
@@ -534,11 +596,12 @@ private:
         render::Canvas panel(layout_.size);
         painter.paint(panel, night_ ? render::Lighting::night : render::Lighting::day);
         WindowPicture picture(fonts_);
-        picture.update(size, fit_, panel, painter.changed(), status());
-        if (variables_.shown() && size.width > side_width() && size.height > kStatusHeight) {
+        StripLayout strip = strip_layout(size, strip_shown_);
+        picture.update(size, fit_, panel, painter.changed(), strip, status());
+        if (variables_.shown() && size.width > side_width() && size.height > strip.height) {
             render::PixelTarget target =
-                picture.target({size.width - side_width(), 0, side_width(), size.height - kStatusHeight});
-            variables_.draw(target, size.height - kStatusHeight, hover_gauge_);
+                picture.target({size.width - side_width(), 0, side_width(), size.height - strip.height});
+            variables_.draw(target, size.height - strip.height, hover_gauge_);
         }
         picture.canvas().write_png(path);
     }
@@ -558,6 +621,7 @@ private:
             };
             window_line(layout_.window, main_shown_, fit_, window_title(layout_));
             for (auto& w : others_) window_line(w->layout().window, w->shown(), w->fit(), w->title());
+            out << "strip " << strip_height_ << '\n';
             out << "night " << (night_ ? 1 : 0) << '\n';
             out << "failures " << failures() << '\n';
             // What the viewer costs: its processor time, the wall clock it was
@@ -607,6 +671,9 @@ private:
     std::string hover_;
     const panel::Gauge* hover_gauge_ = nullptr;
     std::string notice_;
+    std::string left_out_; // the gauges left out, until the pointer first comes onto the panel
+    bool strip_shown_ = true;
+    int32_t strip_height_ = 0; // as last presented
     StatusText status_;
     uint64_t described_events_ = 0; // the readout's total when status_.events was made
     // What the strip's second line shows, so it is written again only when that changes.

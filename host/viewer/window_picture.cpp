@@ -13,14 +13,17 @@ bool same_fit(const ViewFit& a, const ViewFit& b) {
 
 void WindowPicture::draw_strip(const StatusText& status) {
     panel::Size size = canvas_->size();
-    render::PixelTarget strip = canvas_->target(0, size.height - kStatusHeight, {size.width, kStatusHeight});
-    changed_.move_to(0, size.height - kStatusHeight);
-    strip_.draw(strip, size.width, status, changed_);
+    int32_t height = strip_layout_.height;
+    if (height <= 0) return;
+    render::PixelTarget strip = canvas_->target(0, size.height - height, {size.width, height});
+    changed_.move_to(0, size.height - height);
+    strip_.draw(strip, size.width, strip_layout_, status, changed_);
     changed_.move_to(0, 0);
 }
 
 void WindowPicture::update(platform::WindowSize size, const ViewFit& fit, const render::Canvas& panel,
-                           const render::Damage& panel_changes, const StatusText& status) {
+                           const render::Damage& panel_changes, const StripLayout& strip,
+                           const StatusText& status) {
     changed_.clear();
     if (size.width <= 0 || size.height <= 0) return;
     panel::Size window{size.width, size.height};
@@ -28,8 +31,11 @@ void WindowPicture::update(platform::WindowSize size, const ViewFit& fit, const 
         canvas_ = std::make_unique<render::Canvas>(window);
         whole_ = true;
     }
-    if (!same_fit(fit, fit_)) whole_ = true;
+    if (!same_fit(fit, fit_) || strip.height != strip_layout_.height || strip.lines != strip_layout_.lines ||
+        strip.line_height != strip_layout_.line_height)
+        whole_ = true;
     fit_ = fit;
+    strip_layout_ = strip;
     if (whole_) {
         render::PixelBox all{0, 0, size.width, size.height};
         canvas_->fill(kWindowBackground);

@@ -3,8 +3,8 @@
 // around them. Each update draws again only what changed (the window pixels
 // that read a changed panel box, the strip's lines whose text changed) and says
 // which rectangles those were, so the window is shown only those; a frame in
-// which nothing changed changes nothing. A new size or fit, or show_whole(),
-// draws and shows it whole.
+// which nothing changed changes nothing. A new size, fit or strip layout, or
+// show_whole(), draws and shows it whole.
 #pragma once
 
 #include <memory>
@@ -30,10 +30,11 @@ public:
     void show_whole() { whole_ = true; }
 
     // Brings the picture up to date for a window of `size`, the panel shown at
-    // `fit`: `panel_changes` are the panel's boxes changed since the last
-    // update. What changed is kept for changed().
+    // `fit` and the strip laid out as `strip` at the bottom: `panel_changes`
+    // are the panel's boxes changed since the last update. What changed is
+    // kept for changed().
     void update(platform::WindowSize size, const ViewFit& fit, const render::Canvas& panel,
-                const render::Damage& panel_changes, const StatusText& status);
+                const render::Damage& panel_changes, const StripLayout& strip, const StatusText& status);
     // For what the viewer draws beside the panel itself (window pixels), after
     // update(); mark_changed() tells that it did.
     render::PixelTarget target(const render::PixelBox& box) { return canvas_->target(box.x, box.y, {box.width, box.height}); }
@@ -51,10 +52,12 @@ public:
 private:
     void draw_strip(const StatusText& status);
 
+
     std::unique_ptr<render::Canvas> canvas_;
     PanelScaler scaler_;
     StatusStrip strip_;
     ViewFit fit_;
+    StripLayout strip_layout_;
     bool whole_ = true;
     render::Damage changed_;             // window pixels
     std::vector<platform::Rect> rects_; // the same, kept so an update allocates nothing

@@ -62,6 +62,8 @@ public:
     // while its button is down.
     void capture_pointer(bool captured) override { SDL_CaptureMouse(captured ? SDL_TRUE : SDL_FALSE); }
 
+    void set_minimum_size(WindowSize size) override { SDL_SetWindowMinimumSize(window_, size.width, size.height); }
+
 private:
     SDL_Window* window_;
     SdlCursors& cursors_;
