@@ -23,8 +23,11 @@ StripLayout strip_layout(platform::WindowSize window, bool shown) {
 }
 
 platform::WindowSize minimum_window(panel::Size panel) {
-    return {std::max(kMinimumWindowWidth, panel.width / kMinimumPanelShare),
-            panel.height / kMinimumPanelShare + 2 * kStripMinLineHeight + kStripPadding};
+    platform::WindowSize window{std::max(kMinimumWindowWidth, panel.width / kMinimumPanelShare),
+                                panel.height / kMinimumPanelShare + 2 * kStripMinLineHeight + kStripPadding};
+    // A taller window may give the strip a line more: grow until the panel's share stays.
+    while (window.height - strip_layout(window, true).height < panel.height / kMinimumPanelShare) ++window.height;
+    return window;
 }
 
 std::string fit_to_width(const std::string& text, int32_t width,
