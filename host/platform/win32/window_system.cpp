@@ -109,6 +109,9 @@ public:
         else if (GetCapture() == hwnd_) ReleaseCapture();
     }
 
+    // Kept for WM_GETMINMAXINFO, which asks for the frame's size.
+    void set_minimum_size(WindowSize size) override { minimum_ = size; }
+
     LRESULT handle(UINT message, WPARAM wparam, LPARAM lparam);
 
 private:
@@ -120,6 +123,7 @@ private:
     Cursor cursor_ = Cursor::arrow;
     bool tracking_leave_ = false; // the pointer is over the window and a WM_MOUSELEAVE is asked for
     WindowSize last_size_;
+    WindowSize minimum_; // of the client area; 0 x 0 for none
 };
 
 class Win32WindowSystem : public WindowSystem {
@@ -243,6 +247,15 @@ void Win32Window::post(Event::Type type, LPARAM point, bool left_held) {
 LRESULT Win32Window::handle(UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
     case WM_CLOSE: post(Event::close); return 0; // the program decides; the Window's end destroys it
+    case WM_GETMINMAXINFO: {
+        if (minimum_.width <= 0 || minimum_.height <= 0) break;
+        RECT frame = {0, 0, minimum_.width, minimum_.height};
+        AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongW(hwnd_, GWL_STYLE)), FALSE,
+                           static_cast<DWORD>(GetWindowLongW(hwnd_, GWL_EXSTYLE)));
+        auto* limits = reinterpret_cast<MINMAXINFO*>(lparam);
+        limits->ptMinTrackSize = {frame.right - frame.left, frame.bottom - frame.top};
+        return 0;
+    }
     case WM_SIZE:
         if (wparam != SIZE_MINIMIZED) {
             WindowSize now{LOWORD(lparam), HIWORD(lparam)};
