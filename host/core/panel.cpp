@@ -38,7 +38,7 @@ std::shared_ptr<Module> Panel::bind(const std::string& path) {
     std::weak_ptr<Module>& bound = modules_[path];
     std::shared_ptr<Module> module = bound.lock();
     if (module == nullptr) {
-        module = std::make_shared<Module>(path);
+        module = binder_ ? binder_(path) : std::make_shared<Module>(path);
         bound = module;
     }
     return module;

@@ -3,6 +3,7 @@
 // active failures and the log of host service calls.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -31,6 +32,11 @@ public:
     // binding and so its module-level state (knob counters, module variables,
     // the element records themselves). Throws HostError("PATH: reason").
     Gauge& add(const std::string& path, RequestedSize size = {}, std::string_view gauge_name = {});
+
+    // How a module file is bound: Module(path) unless set. The viewer binds
+    // private copies, so that a build can replace the files it watches.
+    using Binder = std::function<std::shared_ptr<Module>(const std::string& path)>;
+    void set_binder(Binder binder) { binder_ = std::move(binder); }
 
     // add, then install and initialize: the gauge is ready for its first update.
     Gauge& load(const std::string& path, RequestedSize size = {}, std::string_view gauge_name = {});
@@ -61,6 +67,7 @@ private:
 
     std::vector<std::unique_ptr<Gauge>> gauges_;
     std::map<std::string, std::weak_ptr<Module>> modules_; // by path, while a gauge holds them
+    Binder binder_;
     VariableStore variables_;
     EventLog events_;
     ActiveFailures failures_;

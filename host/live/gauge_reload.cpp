@@ -36,19 +36,23 @@ std::string GaugeReloader::copy_of(const std::string& path) {
     return copy.string();
 }
 
+std::shared_ptr<panel::Module> GaugeReloader::bind_copy(const std::string& path) {
+    std::string copy = copy_of(path);
+    std::string error;
+    auto library = platform::open_module_library(copy, error);
+    std::error_code ignored;
+    std::filesystem::remove(copy, ignored); // a loaded library keeps its mapping (not on Windows: left to ~)
+    if (!library) throw panel::HostError(path + ": cannot load: " + error);
+    return std::make_shared<panel::Module>(path, std::move(library));
+}
+
 std::vector<GaugeReloader::Replaced> GaugeReloader::reload(panel::Panel& panel, const std::string& path) {
     std::vector<panel::Gauge*> of_file;
     for (const auto& gauge : panel.gauges())
         if (gauge->module().path() == path) of_file.push_back(gauge.get());
     if (of_file.empty()) return {};
 
-    std::string copy = copy_of(path);
-    std::string error;
-    auto library = platform::open_module_library(copy, error);
-    std::error_code ignored;
-    std::filesystem::remove(copy, ignored); // a loaded library keeps its mapping
-    if (!library) throw panel::HostError(path + ": cannot load: " + error);
-    auto module = std::make_shared<panel::Module>(path, std::move(library));
+    std::shared_ptr<panel::Module> module = bind_copy(path);
 
     // Each new gauge is installed before its old one goes: one that fails
     // leaves its old gauge running.

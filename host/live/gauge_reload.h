@@ -1,14 +1,17 @@
 // Reloading a rebuilt gauge module in place, while the panel runs.
 //
-// The library is bound from a private copy of the module file: the system
-// loader hands back the library already loaded for a file name it has seen,
-// and the new binding must be checked, installed and initialized while the
-// old one still runs, so that a module which fails leaves the old gauge as it
-// was. Every gauge of that module file is replaced in its place in the load
+// Libraries are bound from private copies of the module files: the system
+// loader hands back the library already loaded for a file name it has seen;
+// the new binding must be checked, installed and initialized while the old
+// one still runs, so that a module which fails leaves the old gauge as it
+// was; and a build can write over a file no process has mapped (Windows
+// refuses to replace a loaded library's file, and writing into one changes
+// the code under the running gauge). Every gauge of that module file is replaced in its place in the load
 // order; the store, the model and the other gauges are not touched.
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +31,10 @@ public:
         const panel::Gauge* old_gauge; // gone: only for finding its place
         panel::Gauge* new_gauge;
     };
+
+    // Binds the module file at `path` from a private copy, as a Panel binder
+    // does; the module keeps `path` as its own. Throws HostError("PATH: reason").
+    std::shared_ptr<panel::Module> bind_copy(const std::string& path);
 
     // Reloads every gauge of `panel` bound from the module file `path`; none
     // is an empty list. Throws HostError("PATH: reason") when the file cannot

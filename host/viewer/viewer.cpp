@@ -89,7 +89,7 @@ public:
     PanelView(const ViewOptions& options, std::ostream& errors)
         : options_(options),
           file_(panel_file::read_panel_file(options.panel_file)),
-          layout_(live::load_panel_layout(panel_, file_, options.gauges_dir, main_window(file_))),
+          layout_(load_layout(options)),
           live_(panel_, kStatusEventLines),
           pointer_(layout_.gauges),
           fonts_(platform::default_font_folder(), errors),
@@ -124,6 +124,13 @@ public:
             if (watcher) changes_.emplace(std::move(watcher));
             else errors << options.gauges_dir << ": cannot watch for rebuilt modules: " << error << '\n';
         }
+    }
+
+    // With reloading on, every module is bound from a private copy, so that
+    // a build can replace the files in the gauges folder.
+    live::PanelLayout load_layout(const ViewOptions& options) {
+        if (options.reload) panel_.set_binder([this](const std::string& path) { return reloader_.bind_copy(path); });
+        return live::load_panel_layout(panel_, file_, options.gauges_dir, main_window(file_));
     }
 
     void run() {

@@ -72,6 +72,32 @@ TEST_F(Reload, AFileThatCannotBeBoundLeavesTheOldGaugeRunning) {
     EXPECT_STREQ(probe_->element(1)->text_data(), "007 OLD");
 }
 
+// Bound from a private copy, the gauge runs on whatever is written into its
+// file, and a rebuild written in place reloads like one renamed into place.
+TEST(ReloadFromCopies, AFileWrittenInPlaceLeavesTheRunningGaugeAlone) {
+    fs::path folder = fs::path(::testing::TempDir()) / "in_place";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    fs::path path = folder / "probe_reload.gau";
+    fs::copy_file(fs::path(TEST_MODULES_DIR) / "probe_reload_old.gau", path);
+    live::GaugeReloader reloader;
+    panel::Panel panel;
+    panel.set_binder([&](const std::string& p) { return reloader.bind_copy(p); });
+    panel::Gauge* probe = &panel.load(path.string());
+    EXPECT_EQ(probe->module().path(), path.string()) << "the module keeps its own file's name";
+    live::LivePanel live(panel);
+
+    std::ofstream(path, std::ios::trunc) << "half a module";
+    live.frame();
+    EXPECT_STREQ(probe->element(1)->text_data(), "360 OLD");
+    EXPECT_THROW(reloader.reload(panel, path.string()), panel::HostError);
+
+    fs::copy_file(fs::path(TEST_MODULES_DIR) / "probe_reload_new.gau", path, fs::copy_options::overwrite_existing);
+    probe = reloader.reload(panel, path.string()).at(0).new_gauge;
+    live.frame();
+    EXPECT_STREQ(probe->element(1)->text_data(), "360 NEW");
+}
+
 TEST_F(Reload, AFileNoGaugeWasLoadedFromReloadsNothing) {
     EXPECT_TRUE(reloader_.reload(panel_, (folder_ / "other.gau").string()).empty());
 }

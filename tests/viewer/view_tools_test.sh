@@ -109,8 +109,8 @@ state_is "the probe's window before" "360 OLD" text_of PROBE_RELOAD 1
 probe_box=$(screen_box PROBE_RELOAD 0 0 64 24)
 settle
 shoot before_reload
-cp "$built/test_modules/probe_reload_new.gau" gauges/probe_reload.gau.part
-mv gauges/probe_reload.gau.part gauges/probe_reload.gau
+# Written into the file in place: the viewer runs a private copy of it.
+cp "$built/test_modules/probe_reload_new.gau" gauges/probe_reload.gau
 state_is "the probe's window after the rebuild" "360 NEW" text_of PROBE_RELOAD 1
 state_is "the strip after the reload" "reloaded probe_reload.gau" field_rest 'notice '
 expect_eq "0x8E still held after the reload" "$(field_rest 'held ')" "0x8E 14592"
