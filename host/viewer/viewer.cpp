@@ -78,6 +78,10 @@ std::string left_out_notice(const std::vector<std::string>& warnings, const std:
     return notice;
 }
 
+[[noreturn]] void no_gauge_loaded(const ViewOptions& options) {
+    throw panel::HostError(options.panel_file + ": no gauge of the panel could be loaded from " + options.gauges_dir);
+}
+
 // The panel window shown in the main desktop window, with the strip: 00, else the first.
 int main_window(const panel_file::PanelFile& file) {
     if (file.windows.empty()) throw panel::HostError(file.path + ": no [WindowNN] panel window");
@@ -109,9 +113,7 @@ public:
             left_out.insert(left_out.end(), w->layout().warnings.begin(), w->layout().warnings.end());
             any_gauge = any_gauge || !w->layout().gauges.empty();
         }
-        if (!any_gauge)
-            throw panel::HostError(options.panel_file + ": no gauge of the panel could be loaded from " +
-                                   options.gauges_dir);
+        if (!any_gauge) no_gauge_loaded(options);
         left_out_ = left_out_notice(left_out, layout_.path);
         if (!options.record_file.empty()) {
             recorder_.emplace(layout_.gauges, options.panel_file);
@@ -127,10 +129,14 @@ public:
     }
 
     // With reloading on, every module is bound from a private copy, so that
-    // a build can replace the files in the gauges folder.
+    // a build can replace the files in the gauges folder. A panel of one
+    // window none of whose gauges loads is refused before any window opens
+    // (one of several windows is checked once all are loaded).
     live::PanelLayout load_layout(const ViewOptions& options) {
         if (options.reload) panel_.set_binder([this](const std::string& path) { return reloader_.bind_copy(path); });
-        return live::load_panel_layout(panel_, file_, options.gauges_dir, main_window(file_));
+        live::PanelLayout layout = live::load_panel_layout(panel_, file_, options.gauges_dir, main_window(file_));
+        if (layout.gauges.empty() && file_.windows.size() == 1) no_gauge_loaded(options);
+        return layout;
     }
 
     void run() {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The live panel as a pilot uses it, driven under Xvfb with xdotool and read
-# through the state dump: a dump path that cannot be written (refused at the
-# start; a write that fails later leaves the window open), a wheel notch on
+# through the state dump: a gauges folder from which nothing loads, a dump
+# path that cannot be written (refused at the start; a write that fails later
+# leaves the window open), a wheel notch on
 # the HDG knob, the simulator's throttle keys, a hand drag against the
 # autothrottle, and the strip in a small window and hidden with T.
 #
@@ -21,6 +22,14 @@ status=0
 [ "$status" -eq 2 ] || fail "missing dump folder: exit status $status, expected 2"
 [ "$(wc -l <err.txt)" -eq 1 ] && grep -q "folder $work/none does not exist" err.txt ||
     fail "missing dump folder: $(cat err.txt)"
+
+# ---- a gauges folder from which no gauge loads: one line naming it and exit 1 ----
+
+status=0
+"$panelhost" view --modules "$work/none" >out.txt 2>err.txt || status=$?
+[ "$status" -eq 1 ] || fail "no gauge loaded: exit status $status, expected 1"
+[ "$(wc -l <err.txt)" -eq 1 ] && grep -q "no gauge of the panel could be loaded from $work/none" err.txt ||
+    fail "no gauge loaded: $(cat err.txt)"
 
 start_display
 
