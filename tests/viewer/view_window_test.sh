@@ -132,6 +132,10 @@ exact_picture "after a knob click" knob
 xdotool windowmove --sync "$window" 0 0 windowsize --sync "$window" 1050 750
 state_is "scale after the second viewer's resize" 1.5 field 'fit ' 2
 exact_picture "after a resize" resized
+read -r x y < <(window_point KORVAP $((225 + 33 + 16)) $((76 + 16)))
+xdotool mousemove --window "$window" "$x" "$y" click 1
+state_is "HDG window after a click in the second viewer's bigger window" 002 text_of KORVAP 2
+exact_picture "after a knob click at 1.5x (blended, only the changed boxes presented)" knob_resized
 xdotool mousemove --window "$window" 5 5 key n
 state_is "the second viewer's night switch" 1 field 'night ' 2
 exact_picture "after a night switch" night
