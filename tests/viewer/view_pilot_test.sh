@@ -6,19 +6,22 @@
 # the HDG knob, the simulator's throttle keys, a hand drag against the
 # autothrottle, and the strip in a small window and hidden with T.
 #
-# usage: view_pilot_test.sh PANELHOST WORKDIR   (the screenshots stay in WORKDIR)
+# With --wine it drives PANELHOST (panelhost.exe) under wine, and closes the
+# window with Q.
+#
+# usage: view_pilot_test.sh [--wine] PANELHOST WORKDIR   (the screenshots stay in WORKDIR)
 set -euo pipefail
-panelhost=$(realpath "$1")
-work=$2
 here=$(dirname "$(realpath "$0")")
-
 test_name=view_pilot_test
-source "$here/window_test.sh"
+source "$here/window_test.sh" "$@"
+run_host() { "${viewer_runner[@]}" "$panelhost" "$@"; }
+# First: wine's session takes the display of its first program.
+start_display
 
 # ---- a dump path whose folder is missing: one line and exit 2, no window ----
 
 status=0
-"$panelhost" view --dump-state "$work/none/state.txt" >out.txt 2>err.txt || status=$?
+run_host view --dump-state "$work/none/state.txt" >out.txt 2>err.txt || status=$?
 [ "$status" -eq 2 ] || fail "missing dump folder: exit status $status, expected 2"
 [ "$(wc -l <err.txt)" -eq 1 ] && grep -q "folder $work/none does not exist" err.txt ||
     fail "missing dump folder: $(cat err.txt)"
@@ -26,17 +29,15 @@ status=0
 # ---- a gauges folder from which no gauge loads: one line naming it and exit 1 ----
 
 status=0
-"$panelhost" view --modules "$work/none" >out.txt 2>err.txt || status=$?
+run_host view --modules "$work/none" >out.txt 2>err.txt || status=$?
 [ "$status" -eq 1 ] || fail "no gauge loaded: exit status $status, expected 1"
 [ "$(wc -l <err.txt)" -eq 1 ] && grep -q "no gauge of the panel could be loaded from $work/none" err.txt ||
     fail "no gauge loaded: $(cat err.txt)"
 
-start_display
-
 # ---- the folder gone after the start: F12 fails, the window stays ----
 
 mkdir gone
-"$panelhost" view --dump-state gone/state.txt >gone.log 2>&1 &
+run_host view --dump-state gone/state.txt >gone.log 2>&1 &
 gone_viewer=$!
 session_pids+=("$gone_viewer")
 gone_window=$(timeout 20 xdotool search --sync --name '^panelhost view' | head -n 1) || fail "no viewer window appeared"
@@ -46,7 +47,7 @@ sleep 1
 kill -0 "$gone_viewer" 2>/dev/null || fail "the viewer ended after a failed F12: $(cat gone.log)"
 xdotool search --name '^panelhost view' >/dev/null || fail "the window closed after a failed F12"
 mkdir gone
-xdotool mousemove --window "$gone_window" 5 5 key Escape
+xdotool mousemove --window "$gone_window" 5 5 key "$close_key"
 wait "$gone_viewer" || fail "the viewer exited with status $? after Esc"
 [ -s gone/state.txt ] || fail "no state written on closing once the folder was back"
 echo "  a failed F12 left the window open"
@@ -111,6 +112,6 @@ state_is "strip hidden with T" 0 field 'strip ' 2
 xdotool mousemove --window "$window" 5 5 key t
 state_is "strip shown again with T" "$strip" field 'strip ' 2
 
-xdotool mousemove --window "$window" 5 5 key Escape
+xdotool mousemove --window "$window" 5 5 key "$close_key"
 wait "$viewer" || fail "the viewer exited with status $?"
 echo "view_pilot_test: passed (screenshots in $work)"
