@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <memory>
 #include <string>
+#include <tuple>
 
 #include "platform/posix/font_library.h"
 #include "platform/posix/glyph_set.h"
@@ -29,18 +32,36 @@ uint8_t cover(uint32_t below, uint32_t above) {
     return static_cast<uint8_t>(below + above - ((t + 1 + (t >> 8)) >> 8));
 }
 
+// Glyph sets by face, size and whether ASCII was rasterised at once, shared
+// by every box that fits the same face to the same size (a panel's rows of
+// like readouts, the viewer's strip lines): each is rasterised once, for as
+// long as a box uses it.
+class SharedGlyphSets {
+public:
+    std::shared_ptr<GlyphSet> get(cairo_font_face_t* face, double size, bool ascii) {
+        std::weak_ptr<GlyphSet>& kept = sets_[{face, size, ascii}];
+        std::shared_ptr<GlyphSet> set = kept.lock();
+        if (!set) kept = set = std::make_shared<GlyphSet>(face, size, ascii);
+        return set;
+    }
+
+private:
+    std::map<std::tuple<cairo_font_face_t*, double, bool>, std::weak_ptr<GlyphSet>> sets_;
+};
+
 class CairoTextBox : public TextBoxRasteriser {
 public:
-    CairoTextBox(cairo_font_face_t* face, const TextBoxShape& shape) : face_(face), shape_(shape) {
+    CairoTextBox(cairo_font_face_t* face, const TextBoxShape& shape, SharedGlyphSets& sets)
+        : face_(face), shape_(shape) {
         if (shape.width <= 0 || shape.height <= 0) return;
         // Measured at a large size, where the outlines' metrics are exact enough.
         constexpr double kProbe = 100;
-        GlyphSet probe(face, kProbe, false);
-        double width = probe.advance(std::string(static_cast<size_t>(std::clamp(shape.character_count, 1, 63)), '0'));
-        double height = probe.ascent() + probe.descent();
+        std::shared_ptr<GlyphSet> probe = sets.get(face, kProbe, false);
+        double width = probe->advance(std::string(static_cast<size_t>(std::clamp(shape.character_count, 1, 63)), '0'));
+        double height = probe->ascent() + probe->descent();
         double size = kProbe * shape.height / (height > 0 ? height : kProbe);
         if (width > 0) size = std::min(size, kProbe * shape.width / width);
-        base_ = std::make_unique<GlyphSet>(face, size, true);
+        base_ = sets.get(face, size, true);
     }
 
     void rasterise(std::string_view text, CoverageMask& mask) override {
@@ -111,7 +132,7 @@ private:
 
     cairo_font_face_t* face_;
     TextBoxShape shape_;
-    std::unique_ptr<GlyphSet> base_;
+    std::shared_ptr<GlyphSet> base_;
     std::unique_ptr<GlyphSet> shrunk_; // the last size a too-wide text was drawn at
 };
 
@@ -119,15 +140,16 @@ private:
 
 struct TextEngine::Fonts {
     FontLibrary library;
+    SharedGlyphSets glyph_sets;
 };
 
 TextEngine::TextEngine(const std::string& font_folder, std::ostream& warnings)
-    : fonts_(new Fonts{FontLibrary(font_folder + "/fonts.conf", warnings)}) {}
+    : fonts_(new Fonts{FontLibrary(font_folder + "/fonts.conf", warnings), {}}) {}
 
 TextEngine::~TextEngine() = default;
 
 std::unique_ptr<TextBoxRasteriser> TextEngine::open_box(const FontRequest& font, const TextBoxShape& shape) {
-    return std::make_unique<CairoTextBox>(fonts_->library.resolve(font).face, shape);
+    return std::make_unique<CairoTextBox>(fonts_->library.resolve(font).face, shape, fonts_->glyph_sets);
 }
 
 } // namespace platform
