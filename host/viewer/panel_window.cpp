@@ -3,16 +3,11 @@
 #include "live/layout_painter.h"
 
 namespace viewer {
-namespace {
-
-constexpr render::Rgb kWindowBackground = 0x161618;
-
-} // namespace
 
 PanelWindow::PanelWindow(panel::Panel& panel, const panel_file::PanelFile& file, const std::string& gauges_dir,
                          int number, platform::TextEngine& fonts)
     : fonts_(fonts), layout_(live::load_panel_layout(panel, file, gauges_dir, number)), pointer_(layout_.gauges),
-      canvas_(layout_.size) {
+      canvas_(layout_.size), picture_(fonts) {
     make_painter();
 }
 
@@ -36,25 +31,26 @@ void PanelWindow::show(platform::WindowSystem& system, double scale) {
 void PanelWindow::hide() {
     pointer_.release();
     desktop_.reset();
-    desktop_canvas_.reset();
     fit_ = {};
 }
 
 void PanelWindow::frame(render::Lighting lighting) {
     painter_->paint(canvas_, lighting);
-    present();
+    present(painter_->changed());
 }
 
 void PanelWindow::present() {
+    picture_.show_whole();
+    present(render::Damage{});
+}
+
+// As the main window shows its panel: only the changed boxes, scaled; no strip.
+void PanelWindow::present(const render::Damage& changes) {
     platform::WindowSize size = desktop_->size();
-    if (size.width <= 0 || size.height <= 0) return;
-    panel::Size whole{size.width, size.height};
-    if (!desktop_canvas_ || !(desktop_canvas_->size() == whole)) desktop_canvas_ = std::make_unique<render::Canvas>(whole);
-    fit_ = ViewFit::fit(layout_.size, whole);
-    desktop_canvas_->fill(kWindowBackground);
-    scaler_.draw(canvas_, fit_, *desktop_canvas_, {0, 0, size.width, size.height});
-    const platform::Rect changed{0, 0, size.width, size.height};
-    desktop_->present(desktop_canvas_->row(0), size, desktop_canvas_->stride(), {&changed, 1});
+    fit_ = ViewFit::fit(layout_.size, {size.width, size.height});
+    picture_.update(size, fit_, canvas_, changes, StripLayout{}, StatusText{});
+    auto changed = picture_.changed();
+    if (!changed.empty()) desktop_->present(picture_.pixels(), size, picture_.stride(), changed);
 }
 
 bool PanelWindow::inside(int32_t x, int32_t y) const {

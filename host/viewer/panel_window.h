@@ -1,7 +1,7 @@
 // A panel window of the panel file besides the main one, as the viewer shows
 // it: its layout in the live panel, its painter and picture, its own pointer,
 // and, while shown, a desktop window of its own with the picture scaled to
-// fit it.
+// fit it, shown only where it changed (viewer/window_picture.h).
 #pragma once
 
 #include <cstdint>
@@ -14,8 +14,8 @@
 #include "platform/window.h"
 #include "render/canvas.h"
 #include "render/panel_painter.h"
-#include "viewer/panel_scaler.h"
 #include "viewer/view_fit.h"
+#include "viewer/window_picture.h"
 
 namespace viewer {
 
@@ -37,8 +37,9 @@ public:
     bool owns(platform::WindowId id) const { return desktop_ && desktop_->id() == id; }
     platform::Window& desktop() { return *desktop_; }
 
-    // Paints the panel and presents it in the desktop window.
+    // Paints the panel and presents what changed in the desktop window.
     void frame(render::Lighting lighting);
+    // Presents the whole desktop window (it was shown, resized or exposed).
     void present();
 
     // Pointer events at points of the desktop window.
@@ -53,6 +54,7 @@ public:
 
 private:
     void make_painter();
+    void present(const render::Damage& changes);
 
     platform::TextEngine& fonts_;
     live::PanelLayout layout_;
@@ -60,8 +62,7 @@ private:
     std::unique_ptr<render::PanelPainter> painter_;
     render::Canvas canvas_;
     std::unique_ptr<platform::Window> desktop_; // null while hidden
-    std::unique_ptr<render::Canvas> desktop_canvas_;
-    PanelScaler scaler_;
+    WindowPicture picture_;
     ViewFit fit_;
 };
 
