@@ -8,7 +8,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   g++-mingw-w64-i686-posix binutils-mingw-w64-i686
   wine wine32:i386
-  libcairo2-dev libsdl2-dev libfontconfig-dev fonts-liberation fonts-dseg libstb-dev
+  libcairo2-dev libsdl2-dev libx11-dev libfontconfig-dev fonts-liberation fonts-dseg libstb-dev
   googletest libgtest-dev libbenchmark-dev
   xvfb xdotool x11-apps imagemagick
   clang libclang-rt-14-dev

@@ -1,6 +1,8 @@
 // Windows through SDL2, each shown through its own window surface (X11 shared
 // memory), so it needs no GPU renderer and runs under Xvfb as on a desktop.
 #include <SDL.h>
+#include <X11/Xlib.h>
+#include <X11/Xproto.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -12,6 +14,20 @@
 
 namespace platform {
 namespace {
+
+// SDL wakes its own event wait by sending an event, through a second X
+// connection, to the window it last opened; it does so whenever an event is
+// queued while it waits, so a key that closes that window has one on its
+// way. The server may take the window's destruction from the main
+// connection first, and answers the send with BadWindow: an event to a
+// window that is gone, with nobody left to wake. Xlib's default handler
+// would end the process on it; every other error still goes there.
+XErrorHandler x_error_next = nullptr;
+
+int on_x_error(Display* display, XErrorEvent* error) {
+    if (error->request_code == X_SendEvent && error->error_code == BadWindow) return 0;
+    return x_error_next(display, error);
+}
 
 class SdlWindow : public Window {
 public:
@@ -77,6 +93,9 @@ public:
         // otherwise put a GPU renderer behind it, which on a machine without a
         // GPU is a software rasteriser costing more than the panel.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        // Before SDL opens its connections: SDL chains its own handler to
+        // this one and puts this one back when it closes them.
+        if (x_error_next == nullptr) x_error_next = XSetErrorHandler(on_x_error);
         if (SDL_Init(SDL_INIT_VIDEO) != 0)
             throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
         // With no display SDL falls back to drawing off screen, a window nobody
