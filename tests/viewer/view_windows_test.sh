@@ -20,23 +20,11 @@ fail() {
 rm -rf "$work"
 mkdir -p "$work"
 cd "$work"
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-}
-trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>display 2>xvfb.log &
-pids+=($!)
-for _ in $(seq 100); do [ -s display ] && break; sleep 0.1; done
-[ -s display ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat display)"
-
-"$panelhost" view "$aircraft" --modules "$gauges" --dump-state state.txt >view.log 2>&1 &
-viewer=$!
-pids+=("$viewer")
-main=$(timeout 20 xdotool search --sync --name '^panelhost view - Main Panel' | head -n 1) || fail "no main window"
+source "$(dirname "$(realpath "$0")")/viewer_session.sh"
+start_display
+start_viewer "$aircraft" --modules "$gauges"
+main=$window
 pedestal=$(timeout 20 xdotool search --sync --name '^Pedestal$' | head -n 1) || fail "no Pedestal window"
 xdotool search --name '^Overhead$' >/dev/null && fail "the hidden Overhead window is open"
 
