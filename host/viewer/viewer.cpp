@@ -620,7 +620,17 @@ private:
     }
 
     // The picture first, so that a reader who waits for the state finds both.
+    // The processor time written is what the session has used outside these
+    // dumps (a whole paint and a PNG each, tens of milliseconds), so that a
+    // benchmark reading it twice measures the live panel, not its own readings.
     void dump_state() {
+        double dump_started = platform::process_cpu_seconds();
+        auto dump_clock = std::chrono::system_clock::now();
+        struct Tally { // also when the dump fails
+            double started;
+            double& total;
+            ~Tally() { total += platform::process_cpu_seconds() - started; }
+        } tally{dump_started, dumping_cpu_};
         write_fresh_picture(options_.dump_file + ".png");
         live::replace_file(options_.dump_file, [&](std::ostream& out) {
             platform::WindowSize size = window_->size();
@@ -637,14 +647,14 @@ private:
             out << "strip " << strip_height_ << '\n';
             out << "night " << (night_ ? 1 : 0) << '\n';
             out << "failures " << failures() << '\n';
-            // What the viewer costs: its processor time, the wall clock it was
-            // read at and the time the first frame was shown, in seconds
+            // What the viewer costs: its processor time outside the dumps, the
+            // wall clock when this dump began and the time the first frame was shown, in seconds
             // (the clock's from the epoch, as `date +%s.%N` gives them).
             auto seconds = [](std::chrono::system_clock::time_point t) {
                 return std::chrono::duration<double>(t.time_since_epoch()).count();
             };
-            out << std::fixed << std::setprecision(6) << "cpu " << platform::process_cpu_seconds() << '\n';
-            out << "clock " << seconds(std::chrono::system_clock::now()) << '\n';
+            out << std::fixed << std::setprecision(6) << "cpu " << dump_started - dumping_cpu_ << '\n';
+            out << "clock " << seconds(dump_clock) << '\n';
             out << "first_frame " << (first_shown_ ? seconds(*first_shown_) : 0.0) << '\n';
             out << std::defaultfloat;
             out << "paused " << (live_.paused() ? 1 : 0) << " model_frames " << live_.model_frames() << '\n';
@@ -679,6 +689,7 @@ private:
     PanelWindow* pressed_other_ = nullptr; // where a held button went down, if not in the main window
     ViewFit fit_;
     std::optional<std::chrono::system_clock::time_point> first_shown_;
+    double dumping_cpu_ = 0; // processor seconds the state dumps have taken
     bool night_ = false;
     bool quit_ = false;
     std::string hover_;
