@@ -328,8 +328,11 @@ void GaugePainter::paint_text(PixelTarget& target, const ElementView& view) cons
     const auto& string = placed.as<StringElement>();
     uint32_t flags = placed.element->image_flags;
     ColourFilter filter = colour_filter(*lighting_, (flags & kImageLitAtNight) != 0);
-    if (draws_background(placed)) target.fill(view.home, filter.apply(rgb_from_colorref(string.background_colour)));
-    view.text.draw(target, filter.apply(rgb_from_colorref(string.text_colour)));
+    Rgb colour = filter.apply(rgb_from_colorref(string.text_colour));
+    if (draws_background(placed))
+        view.text.draw_filled(target, colour, filter.apply(rgb_from_colorref(string.background_colour)));
+    else
+        view.text.draw(target, colour);
 }
 
 } // namespace render

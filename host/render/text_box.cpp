@@ -19,13 +19,38 @@ void TextBox::lay_out(std::string_view text) {
     if (rasteriser_) rasteriser_->rasterise(text, mask_);
 }
 
-void TextBox::draw(PixelTarget& target, Rgb colour) const {
+PixelBox TextBox::ink_area(const PixelTarget& target) const {
     const platform::Rect& ink = mask_.ink;
-    PixelBox area = intersect({box_.x + ink.x, box_.y + ink.y, ink.width, ink.height}, target.clip());
+    return intersect({box_.x + ink.x, box_.y + ink.y, ink.width, ink.height}, target.clip());
+}
+
+const uint8_t* TextBox::coverage_at(int32_t x, int32_t y) const {
+    return mask_.coverage.data() + static_cast<size_t>(y - box_.y) * mask_.width + (x - box_.x);
+}
+
+void TextBox::draw(PixelTarget& target, Rgb colour) const {
+    PixelBox area = ink_area(target);
+    for (int32_t y = area.y; y < area.y + area.height; ++y)
+        target.blend_row(area.x, y, coverage_at(area.x, y), area.width, colour);
+}
+
+void TextBox::draw_filled(PixelTarget& target, Rgb colour, Rgb background) const {
+    target.fill(box_, background);
+    PixelBox area = ink_area(target);
+    if (area.empty()) return;
+    if (!tints_.made || tints_.colour != colour || tints_.background != background) {
+        // Blended by the one blend there is, over a row of the background.
+        std::array<uint8_t, 256> ramp;
+        for (size_t a = 0; a < ramp.size(); ++a) ramp[a] = static_cast<uint8_t>(a);
+        PixelTarget row(tints_.by_coverage.data(), 256, {256, 1}, 0, 0, {256, 1});
+        row.fill({0, 0, 256, 1}, background);
+        row.blend_row(0, 0, ramp.data(), 256, colour);
+        tints_ = {colour, background, true, tints_.by_coverage};
+    }
     for (int32_t y = area.y; y < area.y + area.height; ++y) {
-        const uint8_t* coverage =
-            mask_.coverage.data() + static_cast<size_t>(y - box_.y) * mask_.width + (area.x - box_.x);
-        target.blend_row(area.x, y, coverage, area.width, colour);
+        const uint8_t* coverage = coverage_at(area.x, y);
+        uint32_t* out = &target.at(area.x, y);
+        for (int32_t i = 0; i < area.width; ++i) out[i] = tints_.by_coverage[coverage[i]];
     }
 }
 

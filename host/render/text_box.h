@@ -4,6 +4,7 @@
 // at every draw.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -29,11 +30,25 @@ public:
     void lay_out(std::string_view text);
     // Draws the text laid out in `colour`, cut off at the box and at the target's clip.
     void draw(PixelTarget& target, Rgb colour) const;
+    // The box filled with `background` and the text drawn on it, the same
+    // pixels as fill and draw: each ink pixel is taken from the 256 blends
+    // of the colour over that background, made once per pair of colours.
+    void draw_filled(PixelTarget& target, Rgb colour, Rgb background) const;
 
 private:
+    struct Tints {
+        Rgb colour = 0, background = 0;
+        bool made = false;
+        std::array<uint32_t, 256> by_coverage{};
+    };
+
+    PixelBox ink_area(const PixelTarget& target) const;
+    const uint8_t* coverage_at(int32_t x, int32_t y) const;
+
     PixelBox box_;
     std::unique_ptr<platform::TextBoxRasteriser> rasteriser_;
     platform::CoverageMask mask_;
+    mutable Tints tints_; // a cache: drawing stays a const act
 };
 
 } // namespace render

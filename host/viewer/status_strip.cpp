@@ -51,9 +51,8 @@ void StatusStrip::draw(render::PixelTarget& target, int32_t width, const StripLa
         if (!whole && shown_[r] == s) return;
         shown_[r] = s;
         render::TextBox& box = lines_[r];
-        target.fill(box.box(), kBackground);
         box.lay_out(fit_to_width(s, box.box().width, [&](std::string_view t) { return width_of(t); }));
-        box.draw(target, grey(level));
+        box.draw_filled(target, grey(level), kBackground);
         painted.add(box.box());
     };
     line(0, text.hover.empty() ? "-" : text.hover, 255);
