@@ -1,5 +1,7 @@
 #include "render/text_box.h"
 
+#include <utility>
+
 namespace render {
 namespace {
 
@@ -34,23 +36,33 @@ void TextBox::draw(PixelTarget& target, Rgb colour) const {
         target.blend_row(area.x, y, coverage_at(area.x, y), area.width, colour);
 }
 
+const TextBox::Tints& TextBox::tints(Rgb colour, Rgb background) const {
+    auto matches = [&](const Tints& t) { return t.made && t.colour == colour && t.background == background; };
+    if (matches(tints_[0])) return tints_[0];
+    std::swap(tints_[0], tints_[1]);
+    if (matches(tints_[0])) return tints_[0];
+    // Blended by the one blend there is, over a row of the background.
+    Tints& made = tints_[0];
+    std::array<uint8_t, 256> ramp;
+    for (size_t a = 0; a < ramp.size(); ++a) ramp[a] = static_cast<uint8_t>(a);
+    PixelTarget row(made.by_coverage.data(), 256, {256, 1}, 0, 0, {256, 1});
+    row.fill({0, 0, 256, 1}, background);
+    row.blend_row(0, 0, ramp.data(), 256, colour);
+    made.colour = colour;
+    made.background = background;
+    made.made = true;
+    return made;
+}
+
 void TextBox::draw_filled(PixelTarget& target, Rgb colour, Rgb background) const {
     target.fill(box_, background);
     PixelBox area = ink_area(target);
     if (area.empty()) return;
-    if (!tints_.made || tints_.colour != colour || tints_.background != background) {
-        // Blended by the one blend there is, over a row of the background.
-        std::array<uint8_t, 256> ramp;
-        for (size_t a = 0; a < ramp.size(); ++a) ramp[a] = static_cast<uint8_t>(a);
-        PixelTarget row(tints_.by_coverage.data(), 256, {256, 1}, 0, 0, {256, 1});
-        row.fill({0, 0, 256, 1}, background);
-        row.blend_row(0, 0, ramp.data(), 256, colour);
-        tints_ = {colour, background, true, tints_.by_coverage};
-    }
+    const std::array<uint32_t, 256>& by_coverage = tints(colour, background).by_coverage;
     for (int32_t y = area.y; y < area.y + area.height; ++y) {
         const uint8_t* coverage = coverage_at(area.x, y);
         uint32_t* out = &target.at(area.x, y);
-        for (int32_t i = 0; i < area.width; ++i) out[i] = tints_.by_coverage[coverage[i]];
+        for (int32_t i = 0; i < area.width; ++i) out[i] = by_coverage[coverage[i]];
     }
 }
 

@@ -32,7 +32,8 @@ public:
     void draw(PixelTarget& target, Rgb colour) const;
     // The box filled with `background` and the text drawn on it, the same
     // pixels as fill and draw: each ink pixel is taken from the 256 blends
-    // of the colour over that background, made once per pair of colours.
+    // of the colour over that background, made once per pair of colours
+    // (two pairs are kept: the day's and the night's).
     void draw_filled(PixelTarget& target, Rgb colour, Rgb background) const;
 
 private:
@@ -48,7 +49,9 @@ private:
     PixelBox box_;
     std::unique_ptr<platform::TextBoxRasteriser> rasteriser_;
     platform::CoverageMask mask_;
-    mutable Tints tints_; // a cache: drawing stays a const act
+    const Tints& tints(Rgb colour, Rgb background) const;
+
+    mutable std::array<Tints, 2> tints_; // a cache, the last used first: drawing stays a const act
 };
 
 } // namespace render
