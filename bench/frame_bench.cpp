@@ -2,6 +2,8 @@
 //   busy frame   the busy inputs (busy_inputs.h), every gauge's update cycle
 //                and the panel painted, at 1x, 2x and 4x display size
 //   idle frame   the same with nothing changing
+//   cold idle    the idle frame with the caches emptied before it, as the
+//                live window's frame meets them after its sleep
 //   whole frame  the busy frame painted whole, its lighting switched each time
 //   floor        a memcpy of the panel's framebuffer bytes, at each size
 //   update       the busy inputs and every gauge's update cycle, no painting
@@ -33,10 +35,10 @@ const char* const help = R"(usage: frame_bench [options] [benchmark options]
 
 Benchmarks of the bundled panel's frame (five gauges, one update cycle and one
 paint of every gauge) in a busy frame, where every text, tape, lever, light and
-knob changes, and in an idle frame, against a memcpy of the panel's
-framebuffer; the busy frame painted whole (its lighting switched at every
-frame); the gauges' update cost alone; the busy frame at 1x, 2x and 4x
-display size. Then the cost per displayed pixel, heap allocations per
+knob changes, and in an idle frame, warm and with the caches emptied before
+it, against a memcpy of the panel's framebuffer; the busy frame painted
+whole (its lighting switched at every frame); the gauges' update cost alone;
+the busy frame at 1x, 2x and 4x display size. Then the cost per displayed pixel, heap allocations per
 steady-state frame, the modules' sizes outside their bitmaps, and on the last
 line "frame/floor: X", the busy frame at 1x over the floor at 1x.
 
@@ -127,6 +129,23 @@ void idle_frame(benchmark::State& state) {
     bench::BundledPanel& panel = warm_panel(1).panel;
     panel.frame(); // the last changes painted: from here on nothing changes
     for (auto _ : state) panel.frame();
+}
+
+// The idle frame as the live window meets it: between two frames it sleeps
+// 55 ms, in which other programs have the caches, so the frame's code and
+// data come from memory. Before each frame 64 MiB is touched, a line at a
+// time (more than the last-level cache of the machines this was measured on).
+void idle_frame_cold(benchmark::State& state) {
+    bench::BundledPanel& panel = warm_panel(1).panel;
+    panel.frame();
+    std::vector<unsigned char> elsewhere(64u << 20, 1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (size_t i = 0; i < elsewhere.size(); i += 64) ++elsewhere[i];
+        benchmark::ClobberMemory();
+        state.ResumeTiming();
+        panel.frame();
+    }
 }
 
 void floor_copy(benchmark::State& state, int32_t scale) {
@@ -278,6 +297,7 @@ void register_benchmarks() {
         benchmark::RegisterBenchmark(floor_name(scale).c_str(), floor_copy, scale)->Unit(kMicrosecond);
     }
     benchmark::RegisterBenchmark("idle_frame/1x", idle_frame)->Unit(kMicrosecond);
+    benchmark::RegisterBenchmark("idle_frame_cold/1x", idle_frame_cold)->Unit(kMicrosecond)->Iterations(300);
     benchmark::RegisterBenchmark("whole_frame/1x", whole_frame)->Unit(kMicrosecond);
     benchmark::RegisterBenchmark("gauge_update/1x", gauge_update)->Unit(kMicrosecond);
     benchmark::RegisterBenchmark("busy_inputs", busy_inputs)->Unit(kMicrosecond);
