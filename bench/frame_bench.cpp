@@ -38,9 +38,10 @@ paint of every gauge) in a busy frame, where every text, tape, lever, light and
 knob changes, and in an idle frame, warm and with the caches emptied before
 it, against a memcpy of the panel's framebuffer; the busy frame painted
 whole (its lighting switched at every frame); the gauges' update cost alone;
-the busy frame at 1x, 2x and 4x display size. Then the cost per displayed pixel, heap allocations per
-steady-state frame, the modules' sizes outside their bitmaps, and on the last
-line "frame/floor: X", the busy frame at 1x over the floor at 1x.
+the busy frame at 1x, 2x and 4x display size. Then the cost per displayed
+pixel, heap allocations per steady-state frame, the modules' sizes outside
+their bitmaps, and on the last line "frame/floor: X", the busy frame at 1x
+over the floor at 1x.
 
 options:
   --panel FILE             the panel file (default: the bundled panels/panel.cfg)
