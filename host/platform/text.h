@@ -63,6 +63,9 @@ public:
     virtual ~TextBoxRasteriser() = default;
     // Makes `mask` the box's size and holds `text` drawn in it.
     virtual void rasterise(std::string_view text, CoverageMask& mask) = 0;
+    // The ink rectangle rasterise would give `text`, for measuring a text
+    // without keeping its picture.
+    virtual Rect ink_of(std::string_view text) = 0;
 };
 
 // The host's fonts: faces resolved once and kept for the engine's life.

@@ -30,8 +30,8 @@ bool StatusStrip::lay_out(int32_t width, const StripLayout& layout) {
 }
 
 int32_t StatusStrip::width_of(std::string_view text) {
-    measure_->rasterise(text, measured_);
-    return measured_.ink.empty() ? 0 : measured_.ink.x + measured_.ink.width;
+    platform::Rect ink = measure_->ink_of(text);
+    return ink.empty() ? 0 : ink.x + ink.width;
 }
 
 void StatusStrip::draw(render::PixelTarget& target, int32_t width, const StripLayout& layout, const StatusText& text,

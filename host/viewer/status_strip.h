@@ -53,7 +53,6 @@ private:
     std::vector<std::string> shown_;      // each line's text as last painted, before it was cut
     bool whole_ = true;
     std::unique_ptr<platform::TextBoxRasteriser> measure_;
-    platform::CoverageMask measured_;
 };
 
 } // namespace viewer

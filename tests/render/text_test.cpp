@@ -78,5 +78,34 @@ TEST(Text, EmptyTextLeavesTheBoxInItsBackground) {
     EXPECT_TRUE(probe.box_is({10, 12, 40, 20}, kBlack));
 }
 
+// The strip measures its lines by ink_of: it must agree with what
+// rasterise draws, whatever the layout, including a text drawn smaller to fit.
+TEST(Text, MeasuredInkIsTheDrawnInk) {
+    struct Case {
+        platform::TextBoxShape shape;
+        const char* text;
+    };
+    constexpr uint32_t kCentred = 0x25, kRight = 0x22, kLeft = 0x20;
+    const Case cases[] = {
+        {{40, 20, 3, kCentred}, "123"},
+        {{40, 20, 3, kRight}, "1"},
+        {{40, 20, 3, kLeft}, ""},
+        {{40, 20, 3, kCentred}, "a text far wider than its box"},
+        {{4096, 12, 1, 0}, "day   failures: none   aircraft 5000 ft 250 kt +0 fpm"},
+        {{0, 12, 1, 0}, "no box"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto box = test_fonts().open_box({"Arial"}, c.shape);
+        platform::CoverageMask mask;
+        box->rasterise(c.text, mask);
+        platform::Rect measured = box->ink_of(c.text);
+        EXPECT_EQ(measured.x, mask.ink.x);
+        EXPECT_EQ(measured.y, mask.ink.y);
+        EXPECT_EQ(measured.width, mask.ink.width);
+        EXPECT_EQ(measured.height, mask.ink.height);
+    }
+}
+
 } // namespace
 } // namespace render_test

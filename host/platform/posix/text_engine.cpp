@@ -66,6 +66,34 @@ public:
 
     void rasterise(std::string_view text, CoverageMask& mask) override {
         clear(mask);
+        int32_t fresh = 0; // the columns from here on hold no ink yet
+        lay_out(text, [&](const GlyphSet::Glyph& glyph, const Rect& placed, const Rect& ink) {
+            mask.ink = bounding(mask.ink, ink);
+            // Only where earlier glyphs reach (their antialiased edges) is
+            // there ink to combine with; the rest is copied.
+            int32_t shared = std::clamp(fresh - ink.x, 0, ink.width);
+            for (int32_t y = ink.y; y < ink.y + ink.height; ++y) {
+                const uint8_t* in =
+                    glyph.coverage.data() + static_cast<size_t>(y - placed.y) * glyph.width + (ink.x - placed.x);
+                uint8_t* out = mask.coverage.data() + static_cast<size_t>(y) * mask.width + ink.x;
+                for (int32_t x = 0; x < shared; ++x) out[x] = cover(out[x], in[x]);
+                std::memcpy(out + shared, in + shared, static_cast<size_t>(ink.width - shared));
+            }
+            fresh = std::max(fresh, ink.x + ink.width);
+        });
+    }
+
+    Rect ink_of(std::string_view text) override {
+        Rect ink;
+        lay_out(text, [&](const GlyphSet::Glyph&, const Rect&, const Rect& glyph_ink) { ink = bounding(ink, glyph_ink); });
+        return ink;
+    }
+
+private:
+    // Each glyph of `text` that shows in the box, in order: place(glyph, where
+    // it lies, its part within the box).
+    template <class Place>
+    void lay_out(std::string_view text, Place&& place) {
         if (!base_ || text.empty()) return;
         GlyphSet& glyphs = fitting(base_->advance(text));
         double width = glyphs.advance(text);
@@ -82,31 +110,17 @@ public:
         }
         int32_t base_y = static_cast<int32_t>(std::lround(baseline));
 
-        const Rect box{0, 0, mask.width, mask.height};
-        int32_t fresh = 0; // the columns from here on hold no ink yet
+        const Rect box{0, 0, std::max(shape_.width, 0), std::max(shape_.height, 0)};
         for (unsigned char c : text) {
             const GlyphSet::Glyph& glyph = glyphs.glyph(c);
             Rect placed{static_cast<int32_t>(std::lround(pen)) + glyph.left, base_y + glyph.top, glyph.width,
                         glyph.height};
             pen += glyph.advance;
             Rect ink = intersect(box, placed);
-            if (ink.empty()) continue;
-            mask.ink = bounding(mask.ink, ink);
-            // Only where earlier glyphs reach (their antialiased edges) is
-            // there ink to combine with; the rest is copied.
-            int32_t shared = std::clamp(fresh - ink.x, 0, ink.width);
-            for (int32_t y = ink.y; y < ink.y + ink.height; ++y) {
-                const uint8_t* in =
-                    glyph.coverage.data() + static_cast<size_t>(y - placed.y) * glyph.width + (ink.x - placed.x);
-                uint8_t* out = mask.coverage.data() + static_cast<size_t>(y) * mask.width + ink.x;
-                for (int32_t x = 0; x < shared; ++x) out[x] = cover(out[x], in[x]);
-                std::memcpy(out + shared, in + shared, static_cast<size_t>(ink.width - shared));
-            }
-            fresh = std::max(fresh, ink.x + ink.width);
+            if (!ink.empty()) place(glyph, placed, ink);
         }
     }
 
-private:
     // The mask at the box's size with no ink: only the last text's ink is cleared.
     void clear(CoverageMask& mask) const {
         int32_t width = std::max(shape_.width, 0), height = std::max(shape_.height, 0);

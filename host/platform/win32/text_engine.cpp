@@ -128,6 +128,12 @@ public:
         if (right > left) mask.ink = {left, top, right - left, bottom - top};
     }
 
+    // GDI tells the ink only by drawing: the text is drawn into a mask of its own.
+    Rect ink_of(std::string_view text) override {
+        rasterise(text, measured_);
+        return measured_.ink;
+    }
+
 private:
     HFONT make_font(int32_t cell_height) const {
         return CreateFontA(cell_height, 0, 0, 0, weight_, FALSE, FALSE, FALSE, static_cast<BYTE>(character_set_),
@@ -167,6 +173,7 @@ private:
     int32_t base_height_ = 0;
     GdiObject<HFONT> shrunk_;
     int32_t shrunk_height_ = 0;
+    CoverageMask measured_; // ink_of's drawing
 };
 
 } // namespace
