@@ -10,6 +10,7 @@ namespace viewer {
 namespace {
 
 constexpr int kHeaderRows = 1;
+constexpr render::Rgb kBackground = 0x17171A;
 constexpr uint32_t kTextLeftVCentred = 0x24; // DrawText: DT_SINGLELINE | DT_VCENTER, left
 
 int index_of(const std::vector<live::VariableLine>& lines, int32_t id) {
@@ -106,37 +107,67 @@ std::vector<render::TextBox>& VariablePanel::row_boxes(size_t row) {
     return rows_[row];
 }
 
-void VariablePanel::draw_row(render::PixelTarget& target, size_t row, const std::array<std::string, 5>& texts,
-                             render::Rgb colour) {
+void VariablePanel::draw_row(render::PixelTarget& target, size_t row, const Row& shown) {
+    auto top = static_cast<int32_t>(row) * kLineHeight;
+    target.fill({0, top, kWidth, kLineHeight}, shown.background);
     std::vector<render::TextBox>& boxes = row_boxes(row);
     for (size_t c = 0; c < kColumnCount; ++c) {
-        boxes[c].lay_out(texts[c]);
-        boxes[c].draw(target, colour);
+        if (shown.texts[c].empty()) continue;
+        boxes[c].lay_out(shown.texts[c]);
+        boxes[c].draw(target, shown.colour);
     }
 }
 
-void VariablePanel::draw(render::PixelTarget& target, int32_t height, const panel::Gauge* under_pointer) {
-    target.fill({0, 0, kWidth, height}, 0x17171A);
-    draw_row(target, 0, {"var", "name", "value", "", "read by"}, 0x8C8C99);
+std::vector<VariablePanel::Row> VariablePanel::rows(int32_t height, const panel::Gauge* under_pointer) {
+    std::vector<Row> rows{{{"var", "name", "value", "", "read by"}, 0x8C8C99, kBackground}};
     keep_selection_visible(height / kLineHeight - kHeaderRows);
     for (int row = 0; row < visible_rows_; ++row) {
         size_t i = static_cast<size_t>(first_row_ + row);
         if (i >= lines_.size()) break;
         const live::VariableLine& line = lines_[i];
-        int32_t top = (row + kHeaderRows) * kLineHeight;
         bool selected = line.id == selected_id_;
         bool hovered = reads(line, under_pointer);
-        if (selected) target.fill({0, top, kWidth, kLineHeight}, 0x33476B);
-        else if (hovered) target.fill({0, top, kWidth, kLineHeight}, 0x2B2B21);
         char id[16];
         std::snprintf(id, sizeof id, "0x%X", static_cast<unsigned>(line.id));
         char shown[32];
         std::snprintf(shown, sizeof shown, "%.9g", line.value); // nine digits fit the column
         std::string value = selected && editing_ ? entry_ + "_" : shown;
-        draw_row(target, static_cast<size_t>(row + kHeaderRows),
-                 {id, line.name ? line.name : "-", value, line.held ? "H" : "", readers(line)},
-                 hovered ? 0xFFFFB3 : selected ? 0xFFFFFF : 0xB8B8B8);
+        rows.push_back({{id, line.name ? line.name : "-", value, line.held ? "H" : "", readers(line)},
+                        hovered ? 0xFFFFB3u : selected ? 0xFFFFFFu : 0xB8B8B8u,
+                        selected ? 0x33476Bu : hovered ? 0x2B2B21u : kBackground});
     }
+    return rows;
+}
+
+void VariablePanel::draw(render::PixelTarget& target, int32_t height, const panel::Gauge* under_pointer) {
+    target.fill({0, 0, kWidth, height}, kBackground);
+    std::vector<Row> shown = rows(height, under_pointer);
+    for (size_t row = 0; row < shown.size(); ++row) draw_row(target, row, shown[row]);
+}
+
+render::PixelBox VariablePanel::draw_changes(render::PixelTarget& target, int32_t height,
+                                             const panel::Gauge* under_pointer, bool whole) {
+    std::vector<Row> shown = rows(height, under_pointer);
+    // A row past the lines shows the panel's background, as a whole paint leaves it.
+    const Row empty{{}, 0, kBackground};
+    if (whole) {
+        target.fill({0, 0, kWidth, height}, kBackground);
+        painted_.clear();
+    }
+    size_t count = std::max(shown.size(), painted_.size());
+    shown.resize(count, empty);
+    painted_.resize(count, empty);
+    int32_t first = -1, last = -1;
+    for (size_t row = 0; row < count; ++row) {
+        if (shown[row] == painted_[row]) continue;
+        draw_row(target, row, shown[row]);
+        if (first < 0) first = static_cast<int32_t>(row);
+        last = static_cast<int32_t>(row);
+    }
+    painted_ = std::move(shown);
+    if (whole) return {0, 0, kWidth, height};
+    if (first < 0) return {};
+    return {0, first * kLineHeight, kWidth, (last - first + 1) * kLineHeight};
 }
 
 } // namespace viewer

@@ -26,7 +26,10 @@ public:
     static constexpr int kLineHeight = 16;
 
     bool shown() const { return shown_; }
-    void toggle() { shown_ = !shown_; }
+    void toggle() {
+        shown_ = !shown_;
+        painted_.clear(); // shown again, it is painted afresh
+    }
 
     // The lines to show and act on, fresh each frame.
     void set_lines(std::vector<live::VariableLine> lines);
@@ -47,11 +50,26 @@ public:
 
     // Paints `target` from its (0, 0) to (kWidth, height).
     void draw(render::PixelTarget& target, int32_t height, const panel::Gauge* under_pointer);
+    // The same for the window's picture, which keeps what was painted: only
+    // the rows whose text or colours changed since the last call are painted
+    // again (everything when `whole`, the picture having been painted over).
+    // The box holding the rows painted; empty when none was.
+    render::PixelBox draw_changes(render::PixelTarget& target, int32_t height, const panel::Gauge* under_pointer,
+                                  bool whole);
 
 private:
+    // What one row of the panel shows.
+    struct Row {
+        std::array<std::string, 5> texts;
+        render::Rgb colour = 0, background = 0;
+        bool operator==(const Row&) const = default;
+    };
+
     void keep_selection_visible(int rows);
+    // Every row a panel of `height` shows, the header first.
+    std::vector<Row> rows(int32_t height, const panel::Gauge* under_pointer);
     std::vector<render::TextBox>& row_boxes(size_t row);
-    void draw_row(render::PixelTarget& target, size_t row, const std::array<std::string, 5>& texts, render::Rgb colour);
+    void draw_row(render::PixelTarget& target, size_t row, const Row& shown);
 
     platform::TextEngine& fonts_;
     std::vector<std::vector<render::TextBox>> rows_; // the header's, then each line's, by column
@@ -62,6 +80,7 @@ private:
     int visible_rows_ = 1;
     bool editing_ = false;
     std::string entry_;
+    std::vector<Row> painted_; // by row, as draw_changes last left the window's picture
 };
 
 } // namespace viewer

@@ -323,20 +323,20 @@ private:
 
     // Shows what changed in the window's picture since it was last shown:
     // the panel's `panel_changes` scaled to its fit, the strip's lines whose
-    // text changed, the variable panel beside it when shown; nothing at all
-    // when nothing did.
+    // text changed, the variable panel's rows that changed when it is shown;
+    // nothing at all when nothing did.
     void present(const render::Damage& panel_changes) {
         platform::WindowSize size = window_->size();
         StripLayout strip = strip_layout(size, strip_shown_);
         strip_height_ = strip.height;
         fit_ = main_shown_ ? ViewFit::fit(layout_.size, {size.width - side_width(), size.height - strip_height_})
                            : ViewFit{.scale = 1.0, .x = 0, .y = 0, .width = 0, .height = 0};
-        picture_.update(size, fit_, panel_canvas_, panel_changes, strip, status());
+        bool whole = picture_.update(size, fit_, panel_canvas_, panel_changes, strip, status());
         if (variables_.shown() && size.width > side_width() && size.height > strip_height_) {
             render::PixelBox side{size.width - side_width(), 0, side_width(), size.height - strip_height_};
             render::PixelTarget target = picture_.target(side);
-            variables_.draw(target, side.height, hover_gauge_);
-            picture_.mark_changed(side);
+            render::PixelBox rows = variables_.draw_changes(target, side.height, hover_gauge_, whole);
+            if (!rows.empty()) picture_.mark_changed({side.x + rows.x, side.y + rows.y, rows.width, rows.height});
         }
         auto changed = picture_.changed();
         if (changed.empty()) return;

@@ -21,11 +21,11 @@ void WindowPicture::draw_strip(const StatusText& status) {
     changed_.move_to(0, 0);
 }
 
-void WindowPicture::update(platform::WindowSize size, const ViewFit& fit, const render::Canvas& panel,
+bool WindowPicture::update(platform::WindowSize size, const ViewFit& fit, const render::Canvas& panel,
                            const render::Damage& panel_changes, const StripLayout& strip,
                            const StatusText& status) {
     changed_.clear();
-    if (size.width <= 0 || size.height <= 0) return;
+    if (size.width <= 0 || size.height <= 0) return false;
     panel::Size window{size.width, size.height};
     if (!canvas_ || !(canvas_->size() == window)) {
         canvas_ = std::make_unique<render::Canvas>(window);
@@ -36,6 +36,7 @@ void WindowPicture::update(platform::WindowSize size, const ViewFit& fit, const 
         whole_ = true;
     fit_ = fit;
     strip_layout_ = strip;
+    bool drawn_whole = whole_;
     if (whole_) {
         render::PixelBox all{0, 0, size.width, size.height};
         canvas_->fill(kWindowBackground);
@@ -51,6 +52,7 @@ void WindowPicture::update(platform::WindowSize size, const ViewFit& fit, const 
         }
     }
     draw_strip(status);
+    return drawn_whole;
 }
 
 std::span<const platform::Rect> WindowPicture::changed() {

@@ -32,8 +32,9 @@ public:
     // Brings the picture up to date for a window of `size`, the panel shown at
     // `fit` and the strip laid out as `strip` at the bottom: `panel_changes`
     // are the panel's boxes changed since the last update. What changed is
-    // kept for changed().
-    void update(platform::WindowSize size, const ViewFit& fit, const render::Canvas& panel,
+    // kept for changed(). True when it drew the picture whole, so that what
+    // the viewer draws beside the panel is to be drawn whole again too.
+    bool update(platform::WindowSize size, const ViewFit& fit, const render::Canvas& panel,
                 const render::Damage& panel_changes, const StripLayout& strip, const StatusText& status);
     // For what the viewer draws beside the panel itself (window pixels), after
     // update(); mark_changed() tells that it did.

@@ -88,6 +88,10 @@ convert held.png -crop "$(eval "$(xdotool getwindowgeometry --shell "$window")";
 
 xdotool key p
 state_is "paused after P" 1 field 'paused ' 2
+# The variable panel's rows are painted again only where they changed: after
+# the spooling engine's lines and the pointer's highlight moved, the window
+# is still what a whole paint gives.
+exact_picture "the variable panel after its lines changed" variables
 frames=$(field 'paused ' 4)
 n1_paused=$(field 'var 0x87 ' 3)
 sleep 0.5

@@ -110,19 +110,6 @@ expect_eq "HDG window in the state written on closing" "$(text_of KORVAP 2)" 002
 # nothing gives (state.txt.png, written with each state).
 
 start_viewer
-exact_picture() { # WHAT
-    dump
-    sleep 0.3 # the frames after the pointer's move to the corner shown
-    dump
-    shoot "exact"
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    convert exact.png -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage exact_window.png
-    local n
-    n=$(compare -metric AE exact_window.png state.txt.png null: 2>&1 || true)
-    [ "${n%%.*}" = 0 ] || fail "$1: the window differs from a whole paint in $n pixels (exact_window.png, state.txt.png)"
-    cp exact_window.png "exact_$2.png"
-    echo "  $1: the window is a whole paint's picture"
-}
 state_is "HDG window at the start of the second viewer" 360 text_of KORVAP 2
 exact_picture "at the start" start
 read -r x y < <(window_point KORVAP $((225 + 33 + 16)) $((76 + 16)))

@@ -67,6 +67,23 @@ expect_unchanged() {
     [ "${n%%.*}" -eq 0 ] || fail "$1: $n pixels changed at $4 between $2 and $3"
 }
 
+# The window on the screen, pixel for pixel, against the picture a whole
+# paint from nothing gives now (state.txt.png, written with each state);
+# for a moment when nothing moves. The window's picture is kept as exact_NAME.png.
+exact_picture() { # WHAT NAME
+    dump
+    sleep 0.3 # the frames after the pointer's move to the corner shown
+    dump
+    shoot "exact"
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    convert exact.png -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage exact_window.png
+    local n
+    n=$(compare -metric AE exact_window.png state.txt.png null: 2>&1 || true)
+    [ "${n%%.*}" = 0 ] || fail "$1: the window differs from a whole paint in $n pixels (exact_window.png, state.txt.png)"
+    cp exact_window.png "exact_$2.png"
+    echo "  $1: the window is a whole paint's picture"
+}
+
 expect_eq() { [ "$2" = "$3" ] || fail "$1: expected $3, got $2"; }
 
 # The viewer acts on input at its own pace, so each expected state is waited
