@@ -45,12 +45,11 @@ private:
 
     PixelBox ink_area(const PixelTarget& target) const;
     const uint8_t* coverage_at(int32_t x, int32_t y) const;
+    const Tints& tints(Rgb colour, Rgb background) const;
 
     PixelBox box_;
     std::unique_ptr<platform::TextBoxRasteriser> rasteriser_;
     platform::CoverageMask mask_;
-    const Tints& tints(Rgb colour, Rgb background) const;
-
     mutable std::array<Tints, 2> tints_; // a cache, the last used first: drawing stays a const act
 };
 

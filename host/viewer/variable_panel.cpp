@@ -139,21 +139,25 @@ std::vector<VariablePanel::Row> VariablePanel::rows(int32_t height, const panel:
     return rows;
 }
 
-void VariablePanel::draw(render::PixelTarget& target, int32_t height, const panel::Gauge* under_pointer) {
+void VariablePanel::paint_all(render::PixelTarget& target, int32_t height, const std::vector<Row>& shown) {
     target.fill({0, 0, kWidth, height}, kBackground);
-    std::vector<Row> shown = rows(height, under_pointer);
     for (size_t row = 0; row < shown.size(); ++row) draw_row(target, row, shown[row]);
+}
+
+void VariablePanel::draw(render::PixelTarget& target, int32_t height, const panel::Gauge* under_pointer) {
+    paint_all(target, height, rows(height, under_pointer));
 }
 
 render::PixelBox VariablePanel::draw_changes(render::PixelTarget& target, int32_t height,
                                              const panel::Gauge* under_pointer, bool whole) {
     std::vector<Row> shown = rows(height, under_pointer);
+    if (whole) {
+        paint_all(target, height, shown);
+        painted_ = std::move(shown);
+        return {0, 0, kWidth, height};
+    }
     // A row past the lines shows the panel's background, as a whole paint leaves it.
     const Row empty{{}, 0, kBackground};
-    if (whole) {
-        target.fill({0, 0, kWidth, height}, kBackground);
-        painted_.clear();
-    }
     size_t count = std::max(shown.size(), painted_.size());
     shown.resize(count, empty);
     painted_.resize(count, empty);
@@ -165,7 +169,6 @@ render::PixelBox VariablePanel::draw_changes(render::PixelTarget& target, int32_
         last = static_cast<int32_t>(row);
     }
     painted_ = std::move(shown);
-    if (whole) return {0, 0, kWidth, height};
     if (first < 0) return {};
     return {0, first * kLineHeight, kWidth, (last - first + 1) * kLineHeight};
 }

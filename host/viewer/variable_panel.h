@@ -70,6 +70,7 @@ private:
     std::vector<Row> rows(int32_t height, const panel::Gauge* under_pointer);
     std::vector<render::TextBox>& row_boxes(size_t row);
     void draw_row(render::PixelTarget& target, size_t row, const Row& shown);
+    void paint_all(render::PixelTarget& target, int32_t height, const std::vector<Row>& shown);
 
     platform::TextEngine& fonts_;
     std::vector<std::vector<render::TextBox>> rows_; // the header's, then each line's, by column

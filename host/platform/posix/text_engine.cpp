@@ -85,7 +85,8 @@ public:
 
     Rect ink_of(std::string_view text) override {
         Rect ink;
-        lay_out(text, [&](const GlyphSet::Glyph&, const Rect&, const Rect& glyph_ink) { ink = bounding(ink, glyph_ink); });
+        lay_out(text,
+                [&](const GlyphSet::Glyph&, const Rect&, const Rect& glyph_ink) { ink = bounding(ink, glyph_ink); });
         return ink;
     }
 
