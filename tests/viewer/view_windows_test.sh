@@ -6,22 +6,11 @@
 #
 # usage: view_windows_test.sh PANELHOST AIRCRAFT_FOLDER GAUGES_FOLDER WORKDIR
 set -euo pipefail
-panelhost=$(realpath "$1")
+here=$(dirname "$(realpath "$0")")
+test_name=view_windows_test
 aircraft=$(realpath "$2")
 gauges=$(realpath "$3")
-work=$4
-
-fail() {
-    echo "view_windows_test: $*" >&2
-    [ -f "$work/view.log" ] && sed 's/^/  viewer: /' "$work/view.log" >&2
-    exit 1
-}
-
-rm -rf "$work"
-mkdir -p "$work"
-cd "$work"
-
-source "$(dirname "$(realpath "$0")")/viewer_session.sh"
+source "$here/window_test.sh" "$1" "$4"
 start_display
 start_viewer "$aircraft" --modules "$gauges"
 main=$window
