@@ -8,7 +8,7 @@ namespace {
 
 live::PanelLayout scaled(live::PanelLayout layout, int32_t scale) {
     for (live::PlacedGauge& placed : layout.gauges) {
-        panel::Size size = placed.gauge->display_size();
+        core::Size size = placed.gauge->display_size();
         placed.gauge->set_display_size({size.width * scale, size.height * scale});
         placed.x *= scale;
         placed.y *= scale;
@@ -27,10 +27,10 @@ BundledPanel::BundledPanel(const std::string& panel_file, const std::string& gau
     for (const live::PlacedGauge& placed : layout_.gauges) painter_.add(*placed.gauge, placed.x, placed.y);
 }
 
-panel::Gauge& BundledPanel::gauge(std::string_view name) const {
+core::Gauge& BundledPanel::gauge(std::string_view name) const {
     for (const live::PlacedGauge& placed : layout_.gauges)
         if (name == placed.gauge->name()) return *placed.gauge;
-    throw panel::HostError("the bundled panel has no gauge \"" + std::string(name) + "\"");
+    throw core::HostError("the bundled panel has no gauge \"" + std::string(name) + "\"");
 }
 
 void BundledPanel::frame(render::Lighting lighting) {
@@ -38,11 +38,11 @@ void BundledPanel::frame(render::Lighting lighting) {
     painter_.paint(canvas_, lighting);
 }
 
-void BundledPanel::click(panel::Gauge& gauge, int32_t art_x, int32_t art_y) {
-    panel::Size art = gauge.background_size(), shown = gauge.display_size();
+void BundledPanel::click(core::Gauge& gauge, int32_t art_x, int32_t art_y) {
+    core::Size art = gauge.background_size(), shown = gauge.display_size();
     // The middle of the displayed pixels that show this art pixel.
-    int32_t x = panel::scale_coordinate(2 * art_x + 1, shown.width, 2 * art.width);
-    int32_t y = panel::scale_coordinate(2 * art_y + 1, shown.height, 2 * art.height);
+    int32_t x = core::scale_coordinate(2 * art_x + 1, shown.width, 2 * art.width);
+    int32_t y = core::scale_coordinate(2 * art_y + 1, shown.height, 2 * art.height);
     gauge.press(x, y);
     gauge.release();
 }

@@ -28,7 +28,7 @@ BusyInputs::BusyInputs(BundledPanel& panel)
       } {}
 
 void BusyInputs::step() {
-    panel::VariableStore& v = panel_.panel().variables();
+    core::VariableStore& v = panel_.panel().variables();
     int64_t n = frame_++;
     bool on = n % 2 == 1;
 

@@ -21,7 +21,7 @@ public:
 
 private:
     struct Knob {
-        panel::Gauge* gauge;
+        core::Gauge* gauge;
         int32_t x, y; // a point of the half that turns it on, in the gauge's art
     };
 

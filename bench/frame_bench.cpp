@@ -110,7 +110,7 @@ void busy_frame(benchmark::State& state, int32_t scale) {
         inputs.step();
         panel.frame();
     }
-    panel::Size size = panel.canvas().size();
+    core::Size size = panel.canvas().size();
     state.counters["pixels"] = static_cast<double>(size.width) * size.height;
 }
 
@@ -238,7 +238,7 @@ void print_growth(const KeepingReporter& reporter) {
         const double* busy = reporter.find(busy_name(scale));
         const double* floor = reporter.find(floor_name(scale));
         if (busy == nullptr) continue;
-        panel::Size size = bundled_panel(scale).canvas().size();
+        core::Size size = bundled_panel(scale).canvas().size();
         double pixels = static_cast<double>(size.width) * size.height;
         std::printf("  %-6s %10.0f %12.1f %14.3f", (std::to_string(scale) + "x").c_str(), pixels, *busy * 1e6,
                     *busy * 1e9 / pixels);
@@ -335,7 +335,7 @@ int main(int argc, char** argv) {
         else std::printf("frame/floor: not measured (the filter left out %s or %s)\n", busy_name(1).c_str(),
                          floor_name(1).c_str());
         return allocations.busy == 0 && allocations.idle == 0 ? 0 : 1;
-    } catch (const panel::HostError& e) {
+    } catch (const core::HostError& e) {
         release_panel();
         std::fprintf(stderr, "frame_bench: %s\n", e.what());
         return 1;

@@ -16,18 +16,18 @@ namespace {
 uint64_t file_size(const std::string& path) {
     std::error_code error;
     uint64_t size = std::filesystem::file_size(path, error);
-    if (error) throw panel::HostError(path + ": " + error.message());
+    if (error) throw core::HostError(path + ": " + error.message());
     return size;
 }
 
 std::vector<unsigned char> read_file(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw panel::HostError(path + ": cannot be read");
+    if (!in) throw core::HostError(path + ": cannot be read");
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 void need(const std::vector<unsigned char>& bytes, size_t end, const std::string& path) {
-    if (end > bytes.size()) throw panel::HostError(path + ": not a PE file (cut short)");
+    if (end > bytes.size()) throw core::HostError(path + ": not a PE file (cut short)");
 }
 
 // A 2- or 4-byte field.
@@ -55,9 +55,9 @@ uint64_t bitmap_resource_bytes(const std::vector<unsigned char>& bytes, size_t t
     entries(0, [&](uint32_t type, uint32_t names) {
         if (type != kBitmapType || !(names & kSubtree)) return;
         entries(names & ~kSubtree, [&](uint32_t, uint32_t languages) {
-            if (!(languages & kSubtree)) throw panel::HostError(path + ": bitmap resource without a language level");
+            if (!(languages & kSubtree)) throw core::HostError(path + ": bitmap resource without a language level");
             entries(languages & ~kSubtree, [&](uint32_t, uint32_t data) {
-                if (data & kSubtree) throw panel::HostError(path + ": bitmap resource tree too deep");
+                if (data & kSubtree) throw core::HostError(path + ": bitmap resource tree too deep");
                 total += little_endian(bytes, tree + data + kDataSize, 4, path);
             });
         });
@@ -72,9 +72,9 @@ ModuleSize native_module_size(const std::string& path) {
     size.file = file_size(path);
     std::string error;
     auto library = platform::open_module_library(path, error);
-    if (!library) throw panel::HostError(path + ": " + error);
+    if (!library) throw core::HostError(path + ": " + error);
     auto* entry = static_cast<const EmbeddedBitmap*>(library->resource_handle());
-    if (entry == nullptr) throw panel::HostError(path + ": no " GAUGE_BITMAP_TABLE_NAME " table");
+    if (entry == nullptr) throw core::HostError(path + ": no " GAUGE_BITMAP_TABLE_NAME " table");
     for (; entry->data != nullptr; ++entry) size.bitmaps += entry->size;
     return size;
 }
@@ -85,7 +85,7 @@ ModuleSize windows_module_size(const std::string& path) {
     size.file = bytes.size();
     // DOS header -> "PE\0\0" -> COFF header -> optional header -> section table.
     uint32_t pe = little_endian(bytes, 0x3C, 4, path);
-    if (little_endian(bytes, pe, 4, path) != 0x00004550) throw panel::HostError(path + ": not a PE file");
+    if (little_endian(bytes, pe, 4, path) != 0x00004550) throw core::HostError(path + ": not a PE file");
     uint32_t sections = little_endian(bytes, pe + 6, 2, path);
     uint32_t optional_header = little_endian(bytes, pe + 20, 2, path);
     size_t table = pe + 24 + optional_header;

@@ -16,7 +16,7 @@ struct ModuleSize {
     uint64_t outside() const { return file - bitmaps; }
 };
 
-// Both throw panel::HostError("PATH: reason") for a file that cannot be read
+// Both throw core::HostError("PATH: reason") for a file that cannot be read
 // or is not a module of that kind.
 ModuleSize native_module_size(const std::string& path);
 ModuleSize windows_module_size(const std::string& path);

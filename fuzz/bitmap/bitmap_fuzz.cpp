@@ -13,14 +13,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     const bool file_header = data[0] & 1;
     try {
-        panel::Bitmap bitmap = panel::decode_bitmap(data + 1, size - 1, file_header);
-        if (bitmap.width <= 0 || bitmap.height <= 0 || bitmap.width > panel::kMaxBitmapSide ||
-            bitmap.height > panel::kMaxBitmapSide ||
+        core::Bitmap bitmap = core::decode_bitmap(data + 1, size - 1, file_header);
+        if (bitmap.width <= 0 || bitmap.height <= 0 || bitmap.width > core::kMaxBitmapSide ||
+            bitmap.height > core::kMaxBitmapSide ||
             bitmap.pixels.size() != static_cast<size_t>(bitmap.width) * static_cast<size_t>(bitmap.height))
             std::abort();
         for (uint32_t pixel : bitmap.pixels)
             if (pixel >> 24 != 0xFF) std::abort();
-    } catch (const panel::HostError& error) {
+    } catch (const core::HostError& error) {
         if (std::string(error.what()).find('\n') != std::string::npos) std::abort();
     }
     return 0;

@@ -29,7 +29,7 @@
 
 namespace {
 
-using namespace panel;
+using namespace core;
 
 // Every element is given room for the largest kind, so that whatever its kind
 // field claims, the host reads inside it.

@@ -15,9 +15,9 @@
 #include <unistd.h>
 
 #include "core/host_error.h"
-#include "panel/gauges_folder.h"
-#include "panel/panel_background.h"
-#include "panel/panel_file.h"
+#include "panel_file/gauges_folder.h"
+#include "panel_file/panel_background.h"
+#include "panel_file/panel_file.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     panel_file::PanelFile file;
     try {
         file = panel_file::parse_panel_file((folder.panel / "panel.cfg").string(), text);
-    } catch (const panel::HostError& error) {
+    } catch (const core::HostError& error) {
         expect_one_line(error.what());
         return 0;
     }
@@ -94,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             try {
                 fs::path found = panel_file::find_module(folder.gauges.string(), file, g);
                 if (found.parent_path() != folder.gauges || !fs::is_regular_file(found)) std::abort();
-            } catch (const panel::HostError& error) {
+            } catch (const core::HostError& error) {
                 expect_one_line(error.what());
             }
         }

@@ -9,8 +9,8 @@
 #include <sstream>
 #include <string>
 
-#include "core/scenario.h"
-#include "core/scenario_runner.h"
+#include "scenario/scenario.h"
+#include "scenario/scenario_runner.h"
 
 namespace {
 
@@ -25,19 +25,19 @@ void expect_one_line(const std::string& message) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    panel::Scenario scenario;
+    scenario::Scenario scenario;
     try {
-        scenario = panel::parse_scenario("fuzz.scn", text);
-    } catch (const panel::ScenarioSyntaxError& error) {
+        scenario = scenario::parse_scenario("fuzz.scn", text);
+    } catch (const scenario::ScenarioSyntaxError& error) {
         expect_one_line(error.what());
         return 0;
     }
     int64_t work = 0;
-    for (const panel::Step& step : scenario.steps)
-        work += step.kind == panel::StepKind::update || step.kind == panel::StepKind::repeat ? step.a : 1;
+    for (const scenario::Step& step : scenario.steps)
+        work += step.kind == scenario::StepKind::update || step.kind == scenario::StepKind::repeat ? step.a : 1;
     if (work > kMostWork) return 0;
     std::ostringstream errors;
-    if (panel::run_scenario(scenario, FUZZ_MODULES_DIR, errors) != panel::ScenarioResult::passed)
+    if (scenario::run_scenario(scenario, FUZZ_MODULES_DIR, errors) != scenario::ScenarioResult::passed)
         expect_one_line(errors.str());
     else if (!errors.str().empty())
         std::abort();

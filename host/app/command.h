@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-namespace panelhost {
+namespace app {
 
 struct Command {
     const char* name;
@@ -26,4 +26,4 @@ inline int usage_error(const char* command, const std::string& message) {
     return 2;
 }
 
-} // namespace panelhost
+} // namespace app

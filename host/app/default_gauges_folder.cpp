@@ -5,7 +5,7 @@
 
 #include "platform/module_library.h"
 
-namespace panelhost {
+namespace app {
 
 std::string default_gauges_folder() {
     std::string beside = platform::executable_directory();
@@ -14,4 +14,4 @@ std::string default_gauges_folder() {
     return beside + "/dist";
 }
 
-} // namespace panelhost
+} // namespace app

@@ -3,10 +3,10 @@
 
 #include <string>
 
-namespace panelhost {
+namespace app {
 
 // Gauges beside panelhost, as an unpacked release has it (and as the
 // simulator names its own), else dist beside it, as a build has it.
 std::string default_gauges_folder();
 
-} // namespace panelhost
+} // namespace app

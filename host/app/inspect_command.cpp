@@ -6,12 +6,13 @@
 #include "app/command.h"
 #include "core/host_error.h"
 #include "core/module.h"
+#include "core/number_text.h"
 #include "core/panel.h"
 
-namespace panelhost {
+namespace app {
 namespace {
 
-using namespace panel;
+using namespace core;
 
 const char* const help = R"(usage: panelhost inspect MODULE
 
@@ -24,11 +25,6 @@ Sizes and positions are pixels of the gauge's background bitmap.
 exit status: 0 printed, 1 the module could not be bound or installed, 2 bad arguments.
 )";
 
-std::string hex(uint32_t v) {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%X", v);
-    return text;
-}
 
 std::string number(double v) {
     char text[32];
@@ -191,4 +187,4 @@ int inspect(int argc, char** argv) {
 
 extern const Command inspect_command = {"inspect", "print a module's gauge, elements and mouse areas", inspect};
 
-} // namespace panelhost
+} // namespace app

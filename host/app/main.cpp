@@ -6,8 +6,8 @@
 
 #include "app/command.h"
 
-using panelhost::Command;
-using panelhost::commands;
+using app::Command;
+using app::commands;
 
 static void print_help() {
     std::printf("usage: panelhost COMMAND [ARGS...]\n\ncommands:\n");
@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "panelhost: no command given (see panelhost --help)\n");
         return 2;
     }
-    if (panelhost::is_help(argv[1])) {
+    if (app::is_help(argv[1])) {
         print_help();
         return 0;
     }

@@ -10,19 +10,19 @@
 #include "app/command.h"
 #include "app/default_gauges_folder.h"
 #include "core/host_error.h"
+#include "core/number_text.h"
 #include "core/panel.h"
-#include "core/scenario.h"
 #include "live/layout_painter.h"
 #include "live/panel_layout.h"
-#include "panel/panel_folder.h"
+#include "panel_file/panel_folder.h"
 #include "platform/text.h"
 #include "render/canvas.h"
 #include "render/panel_painter.h"
 
-namespace panelhost {
+namespace app {
 namespace {
 
-using namespace panel;
+using namespace core;
 
 const char* const help = R"(usage: panelhost render MODULE|PANEL -o OUT.png [options]
 
@@ -227,4 +227,4 @@ int run(int argc, char** argv) {
 
 extern const Command render_command = {"render", "draw a module or a panel file to a PNG", run};
 
-} // namespace panelhost
+} // namespace app

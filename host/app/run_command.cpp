@@ -6,10 +6,10 @@
 
 #include "app/command.h"
 #include "app/default_gauges_folder.h"
-#include "core/scenario_runner.h"
+#include "scenario/scenario_runner.h"
 #include "core/x87_setting.h"
 
-namespace panelhost {
+namespace app {
 namespace {
 
 const char* const help = R"(usage: panelhost run [--modules DIR] [--x87 WORD] FILE...
@@ -45,7 +45,7 @@ int run(int argc, char** argv) {
             modules = arg.substr(10);
         } else if (arg == "--x87") {
             if (++i == argc) return usage_error("run", "--x87 needs a control word");
-            std::string refused = panel::use_x87_setting(argv[i]);
+            std::string refused = core::use_x87_setting(argv[i]);
             if (!refused.empty()) return usage_error("run", refused);
         } else if (arg.size() > 1 && arg[0] == '-') {
             return usage_error("run", "unknown option " + arg);
@@ -54,11 +54,11 @@ int run(int argc, char** argv) {
         }
     }
     if (files.empty()) return usage_error("run", "no scenario file given");
-    return panel::run_scenario_files(files, modules, std::cout, std::cerr);
+    return scenario::run_scenario_files(files, modules, std::cout, std::cerr);
 }
 
 } // namespace
 
 extern const Command run_command = {"run", "run scenario scripts against gauge modules", run};
 
-} // namespace panelhost
+} // namespace app

@@ -1,7 +1,6 @@
 // panelhost soak: the five gauges on one panel under a long run of random
 // input, checking after every step what the gauges may and may not do.
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -13,13 +12,14 @@
 #include "app/command.h"
 #include "app/default_gauges_folder.h"
 #include "core/host_error.h"
+#include "core/number_text.h"
 #include "core/panel.h"
 #include "core/x87_setting.h"
 
-namespace panelhost {
+namespace app {
 namespace {
 
-using namespace panel;
+using namespace core;
 
 const char* const help = R"(usage: panelhost soak [--seed S] [--steps N] [--modules DIR] [--x87 WORD]
 
@@ -323,10 +323,7 @@ private:
     void check_events() {
         for (const KeyEvent& event : panel_.events().take()) {
             if (may_send(event)) continue;
-            char text[64];
-            std::snprintf(text, sizeof text, "key event 0x%X with value %d", static_cast<unsigned>(event.id),
-                          event.value);
-            fault(text);
+            fault("key event " + hex(event.id) + " with value " + std::to_string(event.value));
         }
     }
 
@@ -349,14 +346,6 @@ private:
     uint64_t step_ = 0;
     uint64_t faults_ = 0;
 };
-
-bool parse_count(const char* text, uint64_t& out) {
-    char* end = nullptr;
-    if (*text < '0' || *text > '9') return false;
-    errno = 0;
-    out = std::strtoull(text, &end, 0);
-    return *end == '\0' && errno == 0;
-}
 
 int run(int argc, char** argv) {
     std::string modules = default_gauges_folder();
@@ -393,4 +382,4 @@ int run(int argc, char** argv) {
 
 extern const Command soak_command = {"soak", "a long random run of the five gauges, checking what they write and send", run};
 
-} // namespace panelhost
+} // namespace app

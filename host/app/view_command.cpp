@@ -8,12 +8,13 @@
 #include "app/command.h"
 #include "app/default_gauges_folder.h"
 #include "core/host_error.h"
+#include "core/number_text.h"
 #include "live/replace_file.h"
-#include "panel/panel_folder.h"
+#include "panel_file/panel_folder.h"
 #include "platform/module_library.h"
 #include "viewer/viewer.h"
 
-namespace panelhost {
+namespace app {
 namespace {
 
 const char* const help = R"(usage: panelhost view [PANEL] [options]
@@ -101,9 +102,7 @@ int view(int argc, char** argv) {
             options.gauges_dir = v;
         } else if (arg == "--scale") {
             const char* v = value();
-            char* end = nullptr;
-            options.scale = v ? std::strtod(v, &end) : 0.0;
-            if (v == nullptr || *end != '\0' || !(options.scale >= 0.25 && options.scale <= 8))
+            if (v == nullptr || !core::parse_float(v, options.scale) || !(options.scale >= 0.25 && options.scale <= 8))
                 return usage_error("view", "--scale needs a number from 0.25 to 8");
         } else if (arg == "--record" || arg == "--shots") {
             const char* v = value();
@@ -130,7 +129,7 @@ int view(int argc, char** argv) {
     if (options.panel_file.empty()) options.panel_file = bundled_panel();
     try {
         options.panel_file = panel_file::find_panel_file(options.panel_file);
-    } catch (const panel::HostError& e) {
+    } catch (const core::HostError& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
@@ -141,4 +140,4 @@ int view(int argc, char** argv) {
 
 extern const Command view_command = {"view", "open a panel file live in a window", view};
 
-} // namespace panelhost
+} // namespace app

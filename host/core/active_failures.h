@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <set>
 
-namespace panel {
+namespace core {
 
 class ActiveFailures {
 public:
@@ -19,4 +19,4 @@ private:
     std::set<int32_t> keys_;
 };
 
-} // namespace panel
+} // namespace core

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace panel {
+namespace core {
 
 struct Bitmap {
     int32_t width = 0;
@@ -26,4 +26,4 @@ constexpr int32_t kMaxBitmapSide = 8192;
 // never reads outside [data, data + size).
 Bitmap decode_bitmap(const unsigned char* data, size_t size, bool has_file_header);
 
-} // namespace panel
+} // namespace core

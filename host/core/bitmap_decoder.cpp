@@ -5,7 +5,7 @@
 
 #include "core/host_error.h"
 
-namespace panel {
+namespace core {
 namespace {
 
 constexpr size_t kFileHeaderSize = 14;
@@ -112,4 +112,4 @@ Bitmap decode_bitmap(const unsigned char* data, size_t size, bool has_file_heade
     return bitmap;
 }
 
-} // namespace panel
+} // namespace core

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace panel {
+namespace core {
 
 struct HostCall {
     std::string_view slot; // "element_list_update", "trigger_key_event", ...
@@ -38,4 +38,4 @@ private:
 // A pointer argument as the call log keeps it.
 inline int64_t address_of(const void* p) { return static_cast<int64_t>(reinterpret_cast<uintptr_t>(p)); }
 
-} // namespace panel
+} // namespace core

@@ -5,7 +5,7 @@
 
 #include "core/host_error.h"
 
-namespace panel {
+namespace core {
 namespace {
 
 int32_t within_int32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
@@ -38,4 +38,4 @@ int32_t scale_edge(int32_t value, int32_t to, int32_t from) {
     return within_int32(quotient);
 }
 
-} // namespace panel
+} // namespace core

@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-namespace panel {
+namespace core {
 
 struct Size {
     int32_t width = 0;
@@ -43,4 +43,4 @@ int32_t scale_coordinate(int32_t value, int32_t to, int32_t from);
 // ceil(value * to / from), likewise: where an edge at `value` lands.
 int32_t scale_edge(int32_t value, int32_t to, int32_t from);
 
-} // namespace panel
+} // namespace core

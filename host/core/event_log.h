@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace panel {
+namespace core {
 
 struct KeyEvent {
     int32_t id;
@@ -40,4 +40,4 @@ private:
     Listener listener_;
 };
 
-} // namespace panel
+} // namespace core

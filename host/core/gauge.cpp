@@ -14,7 +14,7 @@
 #include "platform/fault_guard.h"
 #include "platform/module_library.h"
 
-namespace panel {
+namespace core {
 namespace {
 
 [[noreturn]] void fail(int index, const std::string& what) {
@@ -457,4 +457,4 @@ Hover Gauge::hover(int32_t x, int32_t y) const {
     return result;
 }
 
-} // namespace panel
+} // namespace core

@@ -20,7 +20,7 @@
 #include "core/placed_element.h"
 #include "gauge_header.h"
 
-namespace panel {
+namespace core {
 
 class Panel;
 
@@ -156,4 +156,4 @@ private:
     int32_t last_x_ = 0, last_y_ = 0;     // last displayed point of the held button
 };
 
-} // namespace panel
+} // namespace core

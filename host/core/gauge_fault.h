@@ -6,11 +6,11 @@
 
 #include "core/host_error.h"
 
-namespace panel {
+namespace core {
 
 class GaugeFault : public HostError {
 public:
     using HostError::HostError;
 };
 
-} // namespace panel
+} // namespace core

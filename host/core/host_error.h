@@ -4,11 +4,11 @@
 #include <stdexcept>
 #include <string>
 
-namespace panel {
+namespace core {
 
 class HostError : public std::runtime_error {
 public:
     explicit HostError(const std::string& message) : std::runtime_error(message) {}
 };
 
-} // namespace panel
+} // namespace core

@@ -9,7 +9,7 @@
 #include "core/module_call.h"
 #include "core/panel.h"
 
-namespace panel {
+namespace core {
 namespace {
 
 Gauge* calling_gauge = nullptr;
@@ -161,4 +161,4 @@ bool is_host_service_slot(std::string_view slot) {
 ServiceScope::ServiceScope(Gauge& gauge) : previous_(calling_gauge) { calling_gauge = &gauge; }
 ServiceScope::~ServiceScope() { calling_gauge = previous_; }
 
-} // namespace panel
+} // namespace core

@@ -11,7 +11,7 @@
 
 #include "host_services.h"
 
-namespace panel {
+namespace core {
 
 class Gauge;
 
@@ -32,4 +32,4 @@ private:
     Gauge* previous_;
 };
 
-} // namespace panel
+} // namespace core

@@ -6,8 +6,9 @@
 #include "core/host_error.h"
 #include "core/host_service_table.h"
 #include "core/module_call.h"
+#include "core/number_text.h"
 
-namespace panel {
+namespace core {
 namespace {
 
 // Linkage records bound in this process. Loading a library twice hands back the
@@ -17,18 +18,13 @@ std::set<const void*>& bound_linkages() {
     return linkages;
 }
 
-std::string hex(int64_t v) {
-    char text[24];
-    std::snprintf(text, sizeof text, v < 0 ? "-0x%llx" : "0x%llx", static_cast<unsigned long long>(v < 0 ? -v : v));
-    return text;
-}
 
 void check_gauge(const std::string& path, const GaugeHeader& gauge, int index) {
     auto fail = [&](const std::string& what) {
         throw HostError(path + ": gauge " + std::to_string(index) + ": " + what);
     };
     if (gauge.version != kGaugeHeaderVersion)
-        fail("header version is " + hex(gauge.version) + ", expected " + hex(kGaugeHeaderVersion));
+        fail("header version is " + signed_hex(gauge.version) + ", expected " + signed_hex(kGaugeHeaderVersion));
     if (gauge.name == nullptr) fail("name is null");
     const std::pair<const void*, const char*> routines[] = {
         {reinterpret_cast<const void*>(gauge.query), "query"},
@@ -79,8 +75,8 @@ Module::Module(const std::string& path, std::unique_ptr<platform::ModuleLibrary>
     if (bound_linkages().count(linkage_) != 0) throw HostError(path + ": module is already loaded");
 
     if (linkage_->module_id != kLinkageModuleId)
-        throw HostError(path + ": Linkage module id is " + hex(linkage_->module_id) + ", expected " +
-                        hex(kLinkageModuleId));
+        throw HostError(path + ": Linkage module id is " + signed_hex(linkage_->module_id) + ", expected " +
+                        signed_hex(kLinkageModuleId));
     if (linkage_->module_init == nullptr) throw HostError(path + ": Linkage module init is null");
     if (linkage_->module_deinit == nullptr) throw HostError(path + ": Linkage module deinit is null");
     // The list ends at its null reference, wherever that lies: past the record's
@@ -97,10 +93,10 @@ Module::Module(const std::string& path, std::unique_ptr<platform::ModuleLibrary>
     if (gauges_.empty()) throw HostError(path + ": Linkage gauge list is empty");
 
     if (imports_->host_services.id != kImportHostServices)
-        throw HostError(path + ": ImportTable first entry id is " + hex(imports_->host_services.id) + ", expected " +
-                        hex(kImportHostServices));
+        throw HostError(path + ": ImportTable first entry id is " + signed_hex(imports_->host_services.id) + ", expected " +
+                        signed_hex(kImportHostServices));
     if (imports_->end.id != 0 || imports_->end.services != nullptr)
-        throw HostError(path + ": ImportTable has entries beyond the " + hex(kImportHostServices) + " entry");
+        throw HostError(path + ": ImportTable has entries beyond the " + signed_hex(kImportHostServices) + " entry");
 
     imports_->host_services.services = &host_service_table();
     bound_linkages().insert(linkage_);
@@ -114,4 +110,4 @@ Module::~Module() {
     // library_ closes after this body: the module data stays valid until here.
 }
 
-} // namespace panel
+} // namespace core

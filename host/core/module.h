@@ -10,7 +10,7 @@
 #include "module_binding.h"
 #include "platform/module_library.h"
 
-namespace panel {
+namespace core {
 
 class Module {
 public:
@@ -50,4 +50,4 @@ constexpr int kMaxChildElements = 1024;
 constexpr int kMaxFailureRecords = 256;
 constexpr int kMaxMouseRects = 4096;
 
-} // namespace panel
+} // namespace core

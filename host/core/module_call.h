@@ -14,7 +14,7 @@
 
 #include "platform/x87_control.h"
 
-namespace panel {
+namespace core {
 
 namespace module_code {
 struct X87Words {
@@ -66,4 +66,4 @@ private:
 // What a failure of the x87 hand-back says.
 constexpr const char* kX87WordChanged = "module code handed back another x87 control word than it was given";
 
-} // namespace panel
+} // namespace core

@@ -5,7 +5,7 @@
 #include "core/host_error.h"
 #include "core/module.h"
 
-namespace panel {
+namespace core {
 namespace {
 
 [[noreturn]] void fail(int record, const std::string& what) {
@@ -99,4 +99,4 @@ const MouseArea* MouseAreas::parent_at(int32_t px, int32_t py) const {
     return outermost_.contains(px, py) ? find_parent(outermost_, px, py) : nullptr;
 }
 
-} // namespace panel
+} // namespace core

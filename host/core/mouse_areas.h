@@ -14,7 +14,7 @@
 #include "core/display_size.h"
 #include "mouse_rect.h"
 
-namespace panel {
+namespace core {
 
 struct MouseArea {
     const MouseRect* rect = nullptr; // the module's record
@@ -50,4 +50,4 @@ private:
     MouseArea outermost_;
 };
 
-} // namespace panel
+} // namespace core

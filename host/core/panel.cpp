@@ -6,7 +6,7 @@
 #include "core/host_error.h"
 #include "core/module.h"
 
-namespace panel {
+namespace core {
 
 Panel::Panel() = default;
 
@@ -84,4 +84,4 @@ void Panel::cycle() {
     }
 }
 
-} // namespace panel
+} // namespace core

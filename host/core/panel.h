@@ -17,7 +17,7 @@
 #include "core/gauge.h"
 #include "core/variable_store.h"
 
-namespace panel {
+namespace core {
 
 class Panel {
 public:
@@ -79,4 +79,4 @@ constexpr int kUpdatesPerSecond = 18;
 constexpr int kRepeatFirstDelayMs = 400; // a held button's first repeat
 constexpr int kRepeatIntervalMs = 110;   // and each one after it
 
-} // namespace panel
+} // namespace core

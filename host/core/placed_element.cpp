@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-namespace panel {
+namespace core {
 
 TextBuffer::TextBuffer() : storage_(new char[kSize + kGuardSize]) {
     std::memset(storage_.get(), 0, kSize);
@@ -24,4 +24,4 @@ int32_t PlacedElement::shown_resource_id() const {
     return kind == kIcon ? icon_resource(resource_id(), icon_image) : resource_id();
 }
 
-} // namespace panel
+} // namespace core

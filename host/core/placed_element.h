@@ -13,7 +13,7 @@
 #include "elements.h"
 #include "text.h"
 
-namespace panel {
+namespace core {
 
 // A text buffer of at least the framework's kTextBufferSize bytes, followed by
 // guard bytes that reveal a string callback writing past its end.
@@ -75,4 +75,4 @@ struct PlacedElement {
     T& as() const { return *reinterpret_cast<T*>(element); }
 };
 
-} // namespace panel
+} // namespace core

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <unordered_map>
 
-namespace panel {
+namespace core {
 
 class VariableStore {
 public:
@@ -20,4 +20,4 @@ private:
     std::unordered_map<int32_t, double> values_;
 };
 
-} // namespace panel
+} // namespace core

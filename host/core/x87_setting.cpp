@@ -3,7 +3,7 @@
 #include "core/module_call.h"
 #include "platform/x87_control.h"
 
-namespace panel {
+namespace core {
 namespace {
 
 // Precision control is bits 8-9 of the word, rounding control bits 10-11.
@@ -40,4 +40,4 @@ std::string use_x87_setting(std::string_view name) {
     return "";
 }
 
-} // namespace panel
+} // namespace core

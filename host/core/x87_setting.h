@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace panel {
+namespace core {
 
 // The host's word with the named precision and rounding in place of its own
 // (exception masks kept); nothing for a name that is none of the above.
@@ -23,4 +23,4 @@ std::string use_x87_setting(std::string_view name);
 // For help texts and errors.
 constexpr const char* kX87SettingNames = "single, double or extended, optionally with -down, -up or -chop";
 
-} // namespace panel
+} // namespace core

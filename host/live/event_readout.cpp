@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/number_text.h"
 #include "live/host_names.h"
 
 namespace live {
@@ -24,11 +25,9 @@ std::string number(double v) {
 } // namespace
 
 std::string describe(const ReadoutEntry& entry) {
-    char head[128];
     const char* name = key_event_name(entry.event.id);
-    std::snprintf(head, sizeof head, "0x%X %s = %d:", static_cast<unsigned>(entry.event.id),
-                  name ? name : "(unknown event)", entry.event.value);
-    std::string line = head;
+    std::string line = core::hex(entry.event.id) + ' ' + (name ? name : "(unknown event)") + " = " +
+                       std::to_string(entry.event.value) + ':';
     if (entry.changes.empty()) return line + " no change";
     for (size_t i = 0; i < entry.changes.size(); ++i) {
         const VariableChange& c = entry.changes[i];

@@ -19,7 +19,7 @@ struct VariableChange {
 };
 
 struct ReadoutEntry {
-    panel::KeyEvent event;
+    core::KeyEvent event;
     std::vector<VariableChange> changes; // empty: the model changed nothing
 };
 

@@ -25,39 +25,39 @@ std::string GaugeReloader::copy_of(const std::string& path) {
             if (std::filesystem::create_directory(candidate, error)) folder_ = candidate;
         }
         if (folder_.empty())
-            throw panel::HostError(path + ": cannot make a folder for reloaded modules" +
+            throw core::HostError(path + ": cannot make a folder for reloaded modules" +
                                    (error ? ": " + error.message() : std::string()));
     }
     std::filesystem::path source(path);
     std::filesystem::path copy =
         folder_ / (source.stem().string() + "-" + std::to_string(++copies_) + source.extension().string());
     std::filesystem::copy_file(source, copy, error);
-    if (error) throw panel::HostError(path + ": cannot copy for reloading: " + error.message());
+    if (error) throw core::HostError(path + ": cannot copy for reloading: " + error.message());
     return copy.string();
 }
 
-std::shared_ptr<panel::Module> GaugeReloader::bind_copy(const std::string& path) {
+std::shared_ptr<core::Module> GaugeReloader::bind_copy(const std::string& path) {
     std::string copy = copy_of(path);
     std::string error;
     auto library = platform::open_module_library(copy, error);
     std::error_code ignored;
     std::filesystem::remove(copy, ignored); // a loaded library keeps its mapping (not on Windows: left to ~)
-    if (!library) throw panel::HostError(path + ": cannot load: " + error);
-    return std::make_shared<panel::Module>(path, std::move(library));
+    if (!library) throw core::HostError(path + ": cannot load: " + error);
+    return std::make_shared<core::Module>(path, std::move(library));
 }
 
-std::vector<GaugeReloader::Replaced> GaugeReloader::reload(panel::Panel& panel, const std::string& path) {
-    std::vector<panel::Gauge*> of_file;
+std::vector<GaugeReloader::Replaced> GaugeReloader::reload(core::Panel& panel, const std::string& path) {
+    std::vector<core::Gauge*> of_file;
     for (const auto& gauge : panel.gauges())
         if (gauge->module().path() == path) of_file.push_back(gauge.get());
     if (of_file.empty()) return {};
 
-    std::shared_ptr<panel::Module> module = bind_copy(path);
+    std::shared_ptr<core::Module> module = bind_copy(path);
 
     // Each new gauge is installed before its old one goes: one that fails
     // leaves its old gauge running.
     std::vector<Replaced> replaced;
-    for (panel::Gauge* old_gauge : of_file) replaced.push_back({old_gauge, &panel.replace(*old_gauge, module)});
+    for (core::Gauge* old_gauge : of_file) replaced.push_back({old_gauge, &panel.replace(*old_gauge, module)});
     return replaced;
 }
 

@@ -28,19 +28,19 @@ public:
     GaugeReloader& operator=(const GaugeReloader&) = delete;
 
     struct Replaced {
-        const panel::Gauge* old_gauge; // gone: only for finding its place
-        panel::Gauge* new_gauge;
+        const core::Gauge* old_gauge; // gone: only for finding its place
+        core::Gauge* new_gauge;
     };
 
     // Binds the module file at `path` from a private copy, as a Panel binder
     // does; the module keeps `path` as its own. Throws HostError("PATH: reason").
-    std::shared_ptr<panel::Module> bind_copy(const std::string& path);
+    std::shared_ptr<core::Module> bind_copy(const std::string& path);
 
     // Reloads every gauge of `panel` bound from the module file `path`; none
     // is an empty list. Throws HostError("PATH: reason") when the file cannot
     // be bound (every gauge left as it was) or a gauge of it cannot be
     // installed from it (that gauge and those after it left as they were).
-    std::vector<Replaced> reload(panel::Panel& panel, const std::string& path);
+    std::vector<Replaced> reload(core::Panel& panel, const std::string& path);
 
 private:
     std::string copy_of(const std::string& path);

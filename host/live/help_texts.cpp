@@ -1,6 +1,6 @@
 #include "live/help_texts.h"
 
-#include <cstdio>
+#include "core/number_text.h"
 
 namespace live {
 namespace {
@@ -35,9 +35,7 @@ std::string help_text(int32_t id) {
     if (id == 0) return {};
     for (const HelpText& t : texts)
         if (t.id == id) return t.text;
-    char text[24];
-    std::snprintf(text, sizeof text, "help 0x%X", static_cast<unsigned>(id));
-    return text;
+    return "help " + core::hex(id);
 }
 
 } // namespace live

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/number_text.h"
 #include "sim/host_units.h"
 #include "sim/sim_numbers.h"
 
@@ -116,11 +117,8 @@ double variable_step(int32_t id) {
 }
 
 std::string describe_variable(int32_t id) {
-    char text[96];
     const char* name = variable_name(id);
-    if (name) std::snprintf(text, sizeof text, "0x%X %s", static_cast<unsigned>(id), name);
-    else std::snprintf(text, sizeof text, "0x%X", static_cast<unsigned>(id));
-    return text;
+    return name ? core::hex(id) + ' ' + name : core::hex(id);
 }
 
 } // namespace live

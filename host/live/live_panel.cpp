@@ -2,8 +2,8 @@
 
 namespace live {
 
-LivePanel::LivePanel(panel::Panel& panel, size_t readout_length) : panel_(panel), readout_(readout_length) {
-    panel_.events().set_listener([this](const panel::KeyEvent& event) { answer(event); });
+LivePanel::LivePanel(core::Panel& panel, size_t readout_length) : panel_(panel), readout_(readout_length) {
+    panel_.events().set_listener([this](const core::KeyEvent& event) { answer(event); });
     auto published = sim::AircraftModel::published_variables();
     published_.reserve(published.size());
     for (int32_t variable : published) {
@@ -56,7 +56,7 @@ void LivePanel::let_go(int32_t id) {
 
 // Runs inside the gauge's call of the key-event service. The model answers at
 // once; the gauges see the new values at the next frame, as in the simulator.
-void LivePanel::answer(const panel::KeyEvent& event) {
+void LivePanel::answer(const core::KeyEvent& event) {
     if (observer_) observer_->key_event(event);
     auto published = sim::AircraftModel::published_variables();
     std::vector<double> before;

@@ -23,11 +23,11 @@ namespace live {
 
 class LivePanel {
 public:
-    static constexpr double kFrameSeconds = 1.0 / panel::kUpdatesPerSecond;
+    static constexpr double kFrameSeconds = 1.0 / core::kUpdatesPerSecond;
 
     // Listens to the panel's key events from now on and publishes the model's
     // starting values, so the first update already sees them.
-    explicit LivePanel(panel::Panel& panel, size_t readout_length = 8);
+    explicit LivePanel(core::Panel& panel, size_t readout_length = 8);
     ~LivePanel(); // stops listening
     LivePanel(const LivePanel&) = delete;
     LivePanel& operator=(const LivePanel&) = delete;
@@ -57,16 +57,16 @@ public:
     void set_observer(PanelObserver* observer) { observer_ = observer; }
     PanelObserver* observer() const { return observer_; }
 
-    const panel::VariableStore& variables() const { return panel_.variables(); }
+    const core::VariableStore& variables() const { return panel_.variables(); }
     const sim::AircraftModel& model() const { return model_; }
     const EventReadout& readout() const { return readout_; }
-    panel::Panel& panel() { return panel_; }
+    core::Panel& panel() { return panel_; }
 
 private:
     void publish();
-    void answer(const panel::KeyEvent& event);
+    void answer(const core::KeyEvent& event);
 
-    panel::Panel& panel_;
+    core::Panel& panel_;
     sim::AircraftModel model_;
     EventReadout readout_;
     std::vector<double> published_; // the model's values last copied, by published_variables()

@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "core/host_error.h"
-#include "panel/gauges_folder.h"
-#include "panel/panel_background.h"
+#include "panel_file/gauges_folder.h"
+#include "panel_file/panel_background.h"
 
 namespace live {
 namespace {
 
 // The gauge a placement names, loaded; null when its module is not in the
 // gauges folder or cannot be loaded, with the warning and flag set.
-panel::Gauge* load_gauge(panel::Panel& panel, const panel_file::PanelFile& file, const std::string& gauges_dir,
+core::Gauge* load_gauge(core::Panel& panel, const panel_file::PanelFile& file, const std::string& gauges_dir,
                          const panel_file::GaugePlacement& g, PanelLayout& layout) {
     std::string where = file.path + ":" + std::to_string(g.line) + ": ";
     try {
@@ -24,10 +24,10 @@ panel::Gauge* load_gauge(panel::Panel& panel, const panel_file::PanelFile& file,
         }
         try {
             return &panel.load(*module, {g.width, g.height}, g.gauge);
-        } catch (const panel::HostError& e) {
-            throw panel::HostError(where + e.what());
+        } catch (const core::HostError& e) {
+            throw core::HostError(where + e.what());
         }
-    } catch (const panel::HostError& e) {
+    } catch (const core::HostError& e) {
         layout.warnings.push_back(e.what());
         layout.gauges_failed = true;
         return nullptr;
@@ -36,25 +36,25 @@ panel::Gauge* load_gauge(panel::Panel& panel, const panel_file::PanelFile& file,
 
 } // namespace
 
-PanelLayout load_panel_layout(panel::Panel& panel, const panel_file::PanelFile& file, const std::string& gauges_dir,
+PanelLayout load_panel_layout(core::Panel& panel, const panel_file::PanelFile& file, const std::string& gauges_dir,
                               int window_number) {
     const panel_file::Window* window = file.window(window_number);
     if (window == nullptr) {
         panel_file::Window named;
         named.number = window_number;
-        throw panel::HostError(file.path + ": no " + named.section() + " panel window");
+        throw core::HostError(file.path + ": no " + named.section() + " panel window");
     }
     PanelLayout layout{.path = file.path, .window = window->number, .title = window->title};
     layout.background = window->background;
     panel_file::WindowBackground background = panel_file::load_background(file, *window);
     if (background.warning) layout.warnings.push_back(*background.warning);
     layout.background_image = std::move(background.image);
-    panel::Size design = panel_file::design_size(file, *window, layout.background_image ? &*layout.background_image
+    core::Size design = panel_file::design_size(file, *window, layout.background_image ? &*layout.background_image
                                                                                          : nullptr);
-    panel::Size box;
+    core::Size box;
     for (const panel_file::GaugePlacement& g : window->gauges) {
-        panel::Size size;
-        if (panel::Gauge* gauge = load_gauge(panel, file, gauges_dir, g, layout)) {
+        core::Size size;
+        if (core::Gauge* gauge = load_gauge(panel, file, gauges_dir, g, layout)) {
             layout.gauges.push_back({gauge, g.x, g.y});
             size = gauge->display_size();
         } else {
@@ -65,11 +65,11 @@ PanelLayout load_panel_layout(panel::Panel& panel, const panel_file::PanelFile& 
     }
     layout.size = {design.width > 0 ? design.width : box.width, design.height > 0 ? design.height : box.height};
     if (layout.size.width <= 0 || layout.size.height <= 0)
-        throw panel::HostError(file.path + ": " + window->section() + " has no size_mm and no gauge to size it by");
+        throw core::HostError(file.path + ": " + window->section() + " has no size_mm and no gauge to size it by");
     return layout;
 }
 
-PanelLayout load_panel_layout(panel::Panel& panel, const std::string& panel_path, const std::string& gauges_dir,
+PanelLayout load_panel_layout(core::Panel& panel, const std::string& panel_path, const std::string& gauges_dir,
                               int window) {
     return load_panel_layout(panel, panel_file::read_panel_file(panel_path), gauges_dir, window);
 }

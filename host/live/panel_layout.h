@@ -10,7 +10,7 @@
 #include "core/bitmap.h"
 #include "core/panel.h"
 #include "live/panel_pointer.h"
-#include "panel/panel_file.h"
+#include "panel_file/panel_file.h"
 
 namespace live {
 
@@ -27,9 +27,9 @@ struct PanelLayout {
     std::string title;                // from [Window Titles]; empty without it
     std::vector<PlacedGauge> gauges;  // in draw order
     std::vector<AbsentGauge> absent;  // in file order
-    panel::Size size;                 // the design size, else the box from (0, 0) that holds every gauge
+    core::Size size;                 // the design size, else the box from (0, 0) that holds every gauge
     uint32_t background = 0;          // 0x00RRGGBB
-    std::optional<panel::Bitmap> background_image; // file=, stretched over `size`
+    std::optional<core::Bitmap> background_image; // file=, stretched over `size`
     std::vector<std::string> warnings; // "PANEL:LINE: reason", one per gauge left out or background refused
     bool modules_missing = false;     // a gauge's module is not in the gauges folder (another maker's)
     bool gauges_failed = false;       // a module there could not be loaded, or lacks the gauge
@@ -37,12 +37,12 @@ struct PanelLayout {
 
 // A gauge whose module cannot be found or loaded is left out, with a warning
 // naming its line, and its box kept as an absent gauge; the others load.
-// Throws panel::HostError("PANEL:LINE: reason") for a bad line, "PANEL:
+// Throws core::HostError("PANEL:LINE: reason") for a bad line, "PANEL:
 // reason" when the window is missing or nothing sizes it.
-PanelLayout load_panel_layout(panel::Panel& panel, const panel_file::PanelFile& file, const std::string& gauges_dir,
+PanelLayout load_panel_layout(core::Panel& panel, const panel_file::PanelFile& file, const std::string& gauges_dir,
                               int window = 0);
 // The same, reading the panel file first.
-PanelLayout load_panel_layout(panel::Panel& panel, const std::string& panel_path, const std::string& gauges_dir,
+PanelLayout load_panel_layout(core::Panel& panel, const std::string& panel_path, const std::string& gauges_dir,
                               int window = 0);
 
 } // namespace live

@@ -16,21 +16,21 @@ public:
     virtual ~PanelObserver() = default;
 
     // The store holds this frame's values; the gauges' cycle comes next.
-    virtual void frame_starting(const panel::Panel& panel) = 0;
+    virtual void frame_starting(const core::Panel& panel) = 0;
     // Every gauge has run this frame's update, generate and draw.
     virtual void frame_ended() = 0;
-    virtual void key_event(const panel::KeyEvent& event) = 0;
+    virtual void key_event(const core::KeyEvent& event) = 0;
 
-    virtual void pressed(const panel::Gauge& gauge, int32_t x, int32_t y) = 0;
+    virtual void pressed(const core::Gauge& gauge, int32_t x, int32_t y) = 0;
     // Held without a click (the wheel over a lever); drags follow.
-    virtual void grabbed(const panel::Gauge& gauge, int32_t x, int32_t y) = 0;
-    virtual void repeated(const panel::Gauge& gauge) = 0;
-    virtual void dragged(const panel::Gauge& gauge, int32_t x, int32_t y) = 0;
-    virtual void released(const panel::Gauge& gauge) = 0;
+    virtual void grabbed(const core::Gauge& gauge, int32_t x, int32_t y) = 0;
+    virtual void repeated(const core::Gauge& gauge) = 0;
+    virtual void dragged(const core::Gauge& gauge, int32_t x, int32_t y) = 0;
+    virtual void released(const core::Gauge& gauge) = 0;
 
     // `gauge` is new in the place of one of the same module: loaded, installed
     // and initialized with the store as it is.
-    virtual void reloaded(const panel::Gauge& gauge) = 0;
+    virtual void reloaded(const core::Gauge& gauge) = 0;
 };
 
 } // namespace live

@@ -15,16 +15,16 @@ constexpr double kLeverTravel = 16383.0;
 constexpr double kLeverNotch = kLeverTravel / 32.0;
 
 // The knob or wheel half in `parent` that turns the way the wheel turned.
-const panel::MouseArea* half_toward(const panel::MouseArea& parent, int notches) {
+const core::MouseArea* half_toward(const core::MouseArea& parent, int notches) {
     int32_t cursor = notches > 0 ? kCursorUpArrow : kCursorDownArrow;
-    for (const panel::MouseArea& area : parent.children)
+    for (const core::MouseArea& area : parent.children)
         if (area.is_child() && area.rect->cursor == cursor) return &area;
     return nullptr;
 }
 
 // The lever drawn across a column of the background: a slider's knob.
-const panel::PlacedElement* lever_at(const panel::Gauge& gauge, int32_t background_x) {
-    for (const panel::PlacedElement& element : gauge.elements())
+const core::PlacedElement* lever_at(const core::Gauge& gauge, int32_t background_x) {
+    for (const core::PlacedElement& element : gauge.elements())
         if (element.kind == kSlider && !element.images.empty() && background_x >= element.slider_x &&
             background_x < element.slider_x + element.images[0].width)
             return &element;
@@ -34,7 +34,7 @@ const panel::PlacedElement* lever_at(const panel::Gauge& gauge, int32_t backgrou
 } // namespace
 
 bool PlacedGauge::contains(int32_t px, int32_t py) const {
-    panel::Size size = gauge->display_size();
+    core::Size size = gauge->display_size();
     return px >= x && py >= y && px - x < size.width && py - y < size.height;
 }
 
@@ -74,7 +74,7 @@ void PanelPointer::tick(Milliseconds now) {
     held_->gauge->repeat();
 }
 
-void PanelPointer::replace(const panel::Gauge& gauge, panel::Gauge& by) {
+void PanelPointer::replace(const core::Gauge& gauge, core::Gauge& by) {
     for (PlacedGauge& placed : gauges_) {
         if (placed.gauge != &gauge) continue;
         if (held_ == &placed) release();
@@ -85,21 +85,21 @@ void PanelPointer::replace(const panel::Gauge& gauge, panel::Gauge& by) {
 void PanelPointer::wheel(int32_t x, int32_t y, int notches) {
     const PlacedGauge* placed = gauge_at(x, y);
     if (held_ != nullptr || notches == 0 || placed == nullptr || !placed->gauge->mouse_live()) return;
-    panel::Gauge& gauge = *placed->gauge;
+    core::Gauge& gauge = *placed->gauge;
     x -= placed->x;
     y -= placed->y;
     auto point = gauge.to_background(x, y);
     if (!point) return;
-    const panel::MouseAreas& areas = *gauge.mouse_areas();
-    const panel::MouseArea* child = areas.child_at(point->first, point->second);
+    const core::MouseAreas& areas = *gauge.mouse_areas();
+    const core::MouseArea* child = areas.child_at(point->first, point->second);
     if (child == nullptr) return;
     if (child->rect->flags & kMouseLeftDrag) return move_lever(gauge, x, y, point->first, notches);
-    const panel::MouseArea* parent = areas.parent_at(point->first, point->second);
-    const panel::MouseArea* half = parent ? half_toward(*parent, notches) : nullptr;
+    const core::MouseArea* parent = areas.parent_at(point->first, point->second);
+    const core::MouseArea* half = parent ? half_toward(*parent, notches) : nullptr;
     if (half == nullptr) return;
-    panel::Size display = gauge.display_size(), background = gauge.background_size();
-    int32_t half_x = panel::scale_coordinate(half->x + half->width / 2, display.width, background.width);
-    int32_t half_y = panel::scale_coordinate(half->y + half->height / 2, display.height, background.height);
+    core::Size display = gauge.display_size(), background = gauge.background_size();
+    int32_t half_x = core::scale_coordinate(half->x + half->width / 2, display.width, background.width);
+    int32_t half_y = core::scale_coordinate(half->y + half->height / 2, display.height, background.height);
     for (int i = 0; i < std::abs(notches); ++i) {
         if (observer_) observer_->pressed(gauge, half_x, half_y);
         gauge.press(half_x, half_y);
@@ -110,8 +110,8 @@ void PanelPointer::wheel(int32_t x, int32_t y, int notches) {
 
 // The lever's handler maps the gauge's height to its travel, so the notches
 // become a drag to the height of the value they give.
-void PanelPointer::move_lever(panel::Gauge& gauge, int32_t x, int32_t y, int32_t background_x, int notches) {
-    const panel::PlacedElement* lever = lever_at(gauge, background_x);
+void PanelPointer::move_lever(core::Gauge& gauge, int32_t x, int32_t y, int32_t background_x, int notches) {
+    const core::PlacedElement* lever = lever_at(gauge, background_x);
     if (lever == nullptr) return;
     double from = lever == wheeled_.element && lever->value_y == wheeled_.seen ? wheeled_.sent : lever->value_y;
     double to = std::clamp(from + notches * kLeverNotch, 0.0, kLeverTravel);

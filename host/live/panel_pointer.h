@@ -16,7 +16,7 @@ namespace live {
 // A gauge at its place on the panel: its top-left corner in panel pixels;
 // its size is its display size.
 struct PlacedGauge {
-    panel::Gauge* gauge = nullptr;
+    core::Gauge* gauge = nullptr;
     int32_t x = 0;
     int32_t y = 0;
 
@@ -25,8 +25,8 @@ struct PlacedGauge {
 
 // What to show for the point under the pointer.
 struct PointerHover {
-    const panel::Gauge* gauge = nullptr; // null outside every gauge
-    panel::Hover area;
+    const core::Gauge* gauge = nullptr; // null outside every gauge
+    core::Hover area;
 };
 
 class PanelPointer {
@@ -56,16 +56,16 @@ public:
     void set_observer(PanelObserver* observer) { observer_ = observer; }
     // The gauges as placed now; `replace` puts `by` in the place of `gauge`.
     const std::vector<PlacedGauge>& gauges() const { return gauges_; }
-    void replace(const panel::Gauge& gauge, panel::Gauge& by);
+    void replace(const core::Gauge& gauge, core::Gauge& by);
 
 private:
     const PlacedGauge* gauge_at(int32_t x, int32_t y) const;
-    void move_lever(panel::Gauge& gauge, int32_t x, int32_t y, int32_t background_x, int notches);
+    void move_lever(core::Gauge& gauge, int32_t x, int32_t y, int32_t background_x, int notches);
 
     // The last lever the wheel moved: notches that come before the lever's
     // element has seen the move go on from where the wheel sent it.
     struct WheeledLever {
-        const panel::PlacedElement* element = nullptr;
+        const core::PlacedElement* element = nullptr;
         double seen = 0;   // its value when the wheel moved it
         double sent = 0;   // the value the wheel moved it to
     };

@@ -14,14 +14,14 @@ using Milliseconds = int64_t;
 
 class RepeatClock {
 public:
-    void start(Milliseconds now) { next_ = now + panel::kRepeatFirstDelayMs; }
+    void start(Milliseconds now) { next_ = now + core::kRepeatFirstDelayMs; }
     void stop() { next_.reset(); }
 
     // Whether a repeat is due at `now`; if so, schedules the next one.
     bool take_due(Milliseconds now) {
         if (!next_ || now < *next_) return false;
-        Milliseconds following = *next_ + panel::kRepeatIntervalMs;
-        next_ = following > now ? following : now + panel::kRepeatIntervalMs;
+        Milliseconds following = *next_ + core::kRepeatIntervalMs;
+        next_ = following > now ? following : now + core::kRepeatIntervalMs;
         return true;
     }
 

@@ -17,7 +17,7 @@ void replace_file(const std::string& path, const std::function<void(std::ostream
         if (!out) {
             std::error_code ignored;
             std::filesystem::remove(part, ignored);
-            throw panel::HostError(path + ": cannot write " + part);
+            throw core::HostError(path + ": cannot write " + part);
         }
     }
     std::error_code error;
@@ -25,7 +25,7 @@ void replace_file(const std::string& path, const std::function<void(std::ostream
     if (error) {
         std::error_code ignored;
         std::filesystem::remove(part, ignored);
-        throw panel::HostError(path + ": cannot rename " + part + " into place: " + error.message());
+        throw core::HostError(path + ": cannot rename " + part + " into place: " + error.message());
     }
 }
 

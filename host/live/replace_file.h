@@ -9,7 +9,7 @@
 
 namespace live {
 
-// Throws panel::HostError("PATH: cannot write ...") when writing or renaming fails.
+// Throws core::HostError("PATH: cannot write ...") when writing or renaming fails.
 void replace_file(const std::string& path, const std::function<void(std::ostream&)>& write);
 
 // Why replace_file could not write `path` now ("folder /x does not exist",

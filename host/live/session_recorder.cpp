@@ -4,22 +4,17 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "core/number_text.h"
 #include "core/panel.h"
-#include "core/scenario.h"
 #include "live/replace_file.h"
 
 namespace live {
 namespace {
 
-std::string module_file(const panel::Gauge& gauge) {
+std::string module_file(const core::Gauge& gauge) {
     return std::filesystem::path(gauge.module().path()).filename().string();
 }
 
-std::string hex(int32_t v) {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%X", static_cast<unsigned>(v));
-    return text;
-}
 
 // A text as the script language quotes it, or nothing for one that cannot be
 // written on one line.
@@ -34,29 +29,29 @@ bool quoted(const char* text, std::string& out) {
     return true;
 }
 
-void expect_element(std::ostream& out, const panel::PlacedElement& e) {
+void expect_element(std::ostream& out, const core::PlacedElement& e) {
     std::string n = std::to_string(e.index);
     switch (e.kind) {
     case kString: {
         std::string text;
         if (quoted(e.text_data(), text)) out << "expect text " << n << ' ' << text << '\n';
         else out << "# element " << n << "'s text holds a line break and is not checked\n";
-        out << "expect value " << n << ' ' << panel::format_float(e.string_value) << '\n';
+        out << "expect value " << n << ' ' << core::format_float(e.string_value) << '\n';
         break;
     }
     case kIcon:
-        out << "expect value " << n << ' ' << panel::format_float(e.value_x) << '\n';
+        out << "expect value " << n << ' ' << core::format_float(e.value_x) << '\n';
         out << "expect image " << n << ' ' << e.shown_resource_id() << '\n';
         break;
     case kMovingImage:
-        out << "expect value " << n << " x " << panel::format_float(e.value_x) << '\n';
-        out << "expect value " << n << " y " << panel::format_float(e.value_y) << '\n';
-        out << "expect offset " << n << " x " << panel::format_float(e.offset_x) << '\n';
-        out << "expect offset " << n << " y " << panel::format_float(e.offset_y) << '\n';
+        out << "expect value " << n << " x " << core::format_float(e.value_x) << '\n';
+        out << "expect value " << n << " y " << core::format_float(e.value_y) << '\n';
+        out << "expect offset " << n << " x " << core::format_float(e.offset_x) << '\n';
+        out << "expect offset " << n << " y " << core::format_float(e.offset_y) << '\n';
         break;
     case kSlider:
-        out << "expect value " << n << " x " << panel::format_float(e.value_x) << '\n';
-        out << "expect value " << n << " y " << panel::format_float(e.value_y) << '\n';
+        out << "expect value " << n << " x " << core::format_float(e.value_x) << '\n';
+        out << "expect value " << n << " y " << core::format_float(e.value_y) << '\n';
         break;
     case kStaticImage: break;
     }
@@ -70,8 +65,8 @@ SessionRecorder::SessionRecorder(std::span<const PlacedGauge> gauges, const std:
     for (const PlacedGauge& placed : gauges) load(*placed.gauge);
 }
 
-void SessionRecorder::load(const panel::Gauge& gauge) {
-    panel::Size size = gauge.display_size();
+void SessionRecorder::load(const core::Gauge& gauge) {
+    core::Size size = gauge.display_size();
     lines_ << "load " << module_file(gauge) << ' ' << size.width << ' ' << size.height << "  # " << gauge.name()
            << '\n';
     target_ = &gauge;
@@ -84,13 +79,13 @@ void SessionRecorder::line(const std::string& text) {
     lines_ << text << '\n';
 }
 
-void SessionRecorder::target(const panel::Gauge& gauge) {
+void SessionRecorder::target(const core::Gauge& gauge) {
     if (target_ == &gauge) return;
     line("use " + module_file(gauge));
     target_ = &gauge;
 }
 
-void SessionRecorder::frame_starting(const panel::Panel& panel) {
+void SessionRecorder::frame_starting(const core::Panel& panel) {
     in_frame_ = true;
     std::map<int32_t, double> now(panel.variables().all().begin(), panel.variables().all().end());
     for (auto [id, value] : now) {
@@ -99,7 +94,7 @@ void SessionRecorder::frame_starting(const panel::Panel& panel) {
         if (written != written_.end() &&
             (written->second == value || (std::isnan(written->second) && std::isnan(value))))
             continue;
-        line("set " + hex(id) + ' ' + panel::format_float(value));
+        line("set " + core::hex(id) + ' ' + core::format_float(value));
         written_[id] = value;
     }
 }
@@ -109,44 +104,44 @@ void SessionRecorder::frame_ended() {
     ++frames_;
 }
 
-void SessionRecorder::key_event(const panel::KeyEvent& event) { unchecked_.push_back(event); }
+void SessionRecorder::key_event(const core::KeyEvent& event) { unchecked_.push_back(event); }
 
 void SessionRecorder::check_events() {
     if (unchecked_.empty()) return;
     std::string text = "expect events";
-    for (const panel::KeyEvent& e : unchecked_) text += ' ' + hex(e.id) + '=' + std::to_string(e.value);
+    for (const core::KeyEvent& e : unchecked_) text += ' ' + core::hex(e.id) + '=' + std::to_string(e.value);
     line(text);
     unchecked_.clear();
 }
 
-void SessionRecorder::pressed(const panel::Gauge& gauge, int32_t x, int32_t y) {
+void SessionRecorder::pressed(const core::Gauge& gauge, int32_t x, int32_t y) {
     target(gauge);
     line("press " + std::to_string(x) + ' ' + std::to_string(y));
 }
 
-void SessionRecorder::grabbed(const panel::Gauge& gauge, int32_t x, int32_t y) {
+void SessionRecorder::grabbed(const core::Gauge& gauge, int32_t x, int32_t y) {
     target(gauge);
     line("grab " + std::to_string(x) + ' ' + std::to_string(y));
 }
 
-void SessionRecorder::repeated(const panel::Gauge& gauge) {
+void SessionRecorder::repeated(const core::Gauge& gauge) {
     target(gauge);
     line("repeat");
 }
 
-void SessionRecorder::dragged(const panel::Gauge& gauge, int32_t x, int32_t y) {
+void SessionRecorder::dragged(const core::Gauge& gauge, int32_t x, int32_t y) {
     target(gauge);
     line("drag " + std::to_string(x) + ' ' + std::to_string(y));
 }
 
-void SessionRecorder::released(const panel::Gauge& gauge) {
+void SessionRecorder::released(const core::Gauge& gauge) {
     target(gauge);
     line("release");
     check_events();
 }
 
 // A load forgets the events logged so far: those sent before it are checked first.
-void SessionRecorder::reloaded(const panel::Gauge& gauge) {
+void SessionRecorder::reloaded(const core::Gauge& gauge) {
     check_events();
     line("# " + std::string(gauge.name()) + " was reloaded here");
     load(gauge);
@@ -159,7 +154,7 @@ std::string SessionRecorder::script(std::span<const PlacedGauge> gauges) {
     out << lines_.str();
     for (const PlacedGauge& placed : gauges) {
         out << "use " << module_file(*placed.gauge) << "  # " << placed.gauge->name() << '\n';
-        for (const panel::PlacedElement& e : placed.gauge->elements()) expect_element(out, e);
+        for (const core::PlacedElement& e : placed.gauge->elements()) expect_element(out, e);
     }
     return out.str();
 }

@@ -27,15 +27,15 @@ public:
     // names what was recorded (the panel file) in the script's first lines.
     SessionRecorder(std::span<const PlacedGauge> gauges, const std::string& source);
 
-    void frame_starting(const panel::Panel& panel) override;
+    void frame_starting(const core::Panel& panel) override;
     void frame_ended() override;
-    void key_event(const panel::KeyEvent& event) override;
-    void pressed(const panel::Gauge& gauge, int32_t x, int32_t y) override;
-    void grabbed(const panel::Gauge& gauge, int32_t x, int32_t y) override;
-    void repeated(const panel::Gauge& gauge) override;
-    void dragged(const panel::Gauge& gauge, int32_t x, int32_t y) override;
-    void released(const panel::Gauge& gauge) override;
-    void reloaded(const panel::Gauge& gauge) override;
+    void key_event(const core::KeyEvent& event) override;
+    void pressed(const core::Gauge& gauge, int32_t x, int32_t y) override;
+    void grabbed(const core::Gauge& gauge, int32_t x, int32_t y) override;
+    void repeated(const core::Gauge& gauge) override;
+    void dragged(const core::Gauge& gauge, int32_t x, int32_t y) override;
+    void released(const core::Gauge& gauge) override;
+    void reloaded(const core::Gauge& gauge) override;
 
     // The whole script: what was recorded, then the last frame's expectations
     // for `gauges` and the key events not yet checked.
@@ -49,16 +49,16 @@ public:
 
 private:
     void line(const std::string& text);
-    void target(const panel::Gauge& gauge); // `use` it if later lines are not already for it
+    void target(const core::Gauge& gauge); // `use` it if later lines are not already for it
     void check_events();
-    void load(const panel::Gauge& gauge);
+    void load(const core::Gauge& gauge);
 
     std::ostringstream lines_;
     std::map<int32_t, double> written_; // each variable's value as the script last set it
     int64_t frames_ = 0;                // frames since the last line was written
     bool in_frame_ = false;             // between frame_starting and frame_ended
-    const panel::Gauge* target_ = nullptr;
-    std::vector<panel::KeyEvent> unchecked_;
+    const core::Gauge* target_ = nullptr;
+    std::vector<core::KeyEvent> unchecked_;
 };
 
 } // namespace live

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/number_text.h"
+
 namespace live {
 namespace {
 
@@ -24,7 +26,7 @@ const char* kind_name(ElementKind kind) {
     return "unknown";
 }
 
-void write_element(std::ostream& out, const char* gauge, const panel::PlacedElement& e) {
+void write_element(std::ostream& out, const char* gauge, const core::PlacedElement& e) {
     out << "element " << gauge << ' ' << e.index << ' ' << kind_name(e.kind);
     switch (e.kind) {
     case kString:
@@ -49,20 +51,16 @@ void write_element(std::ostream& out, const char* gauge, const panel::PlacedElem
 
 void write_state(std::ostream& out, LivePanel& live, std::span<const PlacedGauge> gauges) {
     for (const PlacedGauge& placed : gauges) {
-        const panel::Gauge& g = *placed.gauge;
-        panel::Size shown = g.display_size(), background = g.background_size();
+        const core::Gauge& g = *placed.gauge;
+        core::Size shown = g.display_size(), background = g.background_size();
         out << "gauge " << g.name() << " panel " << placed.x << ' ' << placed.y << ' ' << shown.width << ' '
             << shown.height << " background " << background.width << ' ' << background.height << '\n';
-        for (const panel::PlacedElement& e : g.elements()) write_element(out, g.name(), e);
+        for (const core::PlacedElement& e : g.elements()) write_element(out, g.name(), e);
     }
     std::vector<std::pair<int32_t, double>> variables(live.panel().variables().all().begin(),
                                                       live.panel().variables().all().end());
     std::sort(variables.begin(), variables.end());
-    for (auto [id, value] : variables) {
-        char hex[16];
-        std::snprintf(hex, sizeof hex, "0x%X", static_cast<unsigned>(id));
-        out << "var " << hex << ' ' << number(value) << '\n';
-    }
+    for (auto [id, value] : variables) out << "var " << core::hex(id) << ' ' << number(value) << '\n';
     for (const ReadoutEntry& entry : live.readout().entries()) out << "event " << describe(entry) << '\n';
 }
 

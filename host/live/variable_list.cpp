@@ -14,9 +14,9 @@ void add(std::vector<int32_t>& ids, const ModuleVar& var) {
 
 } // namespace
 
-std::vector<int32_t> variables_read(const panel::Gauge& gauge) {
+std::vector<int32_t> variables_read(const core::Gauge& gauge) {
     std::vector<int32_t> ids = gauge.module_variables();
-    for (const panel::PlacedElement& e : gauge.elements()) {
+    for (const core::PlacedElement& e : gauge.elements()) {
         switch (e.kind) {
         case kString:
             for (const ModuleVar& source : e.as<StringElement>().sources) add(ids, source);

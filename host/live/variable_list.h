@@ -18,11 +18,11 @@ struct VariableLine {
     const char* name = nullptr; // the host's name, or null for one it has none for
     double value = 0;
     bool held = false;
-    std::vector<const panel::Gauge*> readers; // in the order given
+    std::vector<const core::Gauge*> readers; // in the order given
 };
 
 // The variables one gauge reads, each once, in ascending order.
-std::vector<int32_t> variables_read(const panel::Gauge& gauge);
+std::vector<int32_t> variables_read(const core::Gauge& gauge);
 
 // Every variable `gauges` read, in ascending order of id.
 std::vector<VariableLine> variable_lines(const LivePanel& live, std::span<const PlacedGauge> gauges);

@@ -20,9 +20,9 @@ class Canvas {
 public:
     // Starts fully transparent. Throws HostError for an empty size or a side
     // beyond kMaxCanvasSide.
-    explicit Canvas(panel::Size size);
+    explicit Canvas(core::Size size);
 
-    panel::Size size() const { return size_; }
+    core::Size size() const { return size_; }
 
     // Unique to this canvas in the process, and a count of the times it was
     // handed out for drawing (fill, target): a painter that finds both as it
@@ -32,7 +32,7 @@ public:
 
     void fill(Rgb colour);
     // The part a gauge at (x, y) of the given size paints.
-    PixelTarget target(int32_t x, int32_t y, panel::Size size);
+    PixelTarget target(int32_t x, int32_t y, core::Size size);
 
     // 0x00RRGGBB of the pixel at (x, y).
     Rgb pixel(int32_t x, int32_t y) const { return row(y)[x] & 0x00FFFFFF; }
@@ -43,7 +43,7 @@ public:
     void write_png(const std::string& path) const;
 
 private:
-    panel::Size size_;
+    core::Size size_;
     std::vector<uint32_t> pixels_;
     uint64_t identity_;
     uint64_t drawings_ = 0;

@@ -22,10 +22,10 @@ struct AxisScale {
     int32_t display = 1;
 
     // The art coordinate under displayed pixel `displayed`.
-    int32_t source(int32_t displayed) const { return panel::scale_coordinate(displayed, art, display); }
+    int32_t source(int32_t displayed) const { return core::scale_coordinate(displayed, art, display); }
     // The first displayed pixel at or past art coordinate `p`, held to
     // +-kFarAway: a box far off the gauge keeps a width that an int32 holds.
-    int32_t edge(int32_t p) const { return std::clamp(panel::scale_edge(p, display, art), -kFarAway, kFarAway); }
+    int32_t edge(int32_t p) const { return std::clamp(core::scale_edge(p, display, art), -kFarAway, kFarAway); }
     // A movement of `d` art pixels, to the nearest displayed pixel (halves up).
     // Movements beyond any display are held at +-kFarAway so Cairo's fixed-point
     // coordinates never wrap.
@@ -41,7 +41,7 @@ struct DisplayScale {
     AxisScale x, y;
 
     // Scale of a gauge whose background of `art` pixels is shown at `display`.
-    static DisplayScale of(panel::Size art, panel::Size display) {
+    static DisplayScale of(core::Size art, core::Size display) {
         return {{art.width, display.width}, {art.height, display.height}};
     }
 };

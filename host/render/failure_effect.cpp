@@ -2,7 +2,7 @@
 
 namespace render {
 
-FailureEffect failure_effect(std::span<const FailureRecord> records, const panel::ActiveFailures& active) {
+FailureEffect failure_effect(std::span<const FailureRecord> records, const core::ActiveFailures& active) {
     FailureEffect effect = FailureEffect::none;
     for (const FailureRecord& record : records) {
         if (!active.is_active(record.key)) continue;

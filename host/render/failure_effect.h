@@ -1,6 +1,6 @@
 // What the simulated failures do to an element's drawing. The host's failure
 // keys: 1 the panel's electrical supply, 2 the instrument itself. Each key is
-// switched on and off by itself (panel::ActiveFailures). While a key in an
+// switched on and off by itself (core::ActiveFailures). While a key in an
 // element's failure list is active, that record's action applies:
 //   action 3, blank:  the element is not drawn; what lies under it shows.
 //   action 0, freeze: the element keeps showing what it showed when the
@@ -22,6 +22,6 @@ enum class FailureEffect { none, freeze, blank };
 constexpr int32_t kFailureActionFreeze = 0;
 constexpr int32_t kFailureActionBlank = 3;
 
-FailureEffect failure_effect(std::span<const FailureRecord> records, const panel::ActiveFailures& active);
+FailureEffect failure_effect(std::span<const FailureRecord> records, const core::ActiveFailures& active);
 
 } // namespace render

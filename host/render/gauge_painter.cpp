@@ -13,7 +13,7 @@ namespace {
 
 size_t index_of(Lighting lighting) { return lighting == Lighting::day ? 0 : 1; }
 
-PixelStyle style_of(const panel::PlacedElement& placed, Lighting lighting) {
+PixelStyle style_of(const core::PlacedElement& placed, Lighting lighting) {
     uint32_t flags = placed.element->image_flags;
     return {(flags & kImageTransparent) != 0, colour_filter(lighting, (flags & kImageLitAtNight) != 0)};
 }
@@ -28,12 +28,12 @@ double settled_offset(double offset) {
 
 // Whether a text fills its box with its background colour: a transparent
 // element leaves a pure black background undrawn, like any black pixel.
-bool draws_background(const panel::PlacedElement& text) {
+bool draws_background(const core::PlacedElement& text) {
     return !((text.element->image_flags & kImageTransparent) &&
              rgb_from_colorref(text.as<StringElement>().background_colour) == 0);
 }
 
-std::string_view text_of(const std::array<char, panel::TextBuffer::kSize>& text) {
+std::string_view text_of(const std::array<char, core::TextBuffer::kSize>& text) {
     return {text.data(), strnlen(text.data(), text.size())};
 }
 
@@ -64,7 +64,7 @@ void GaugePainter::prepare() {
     // a text is sized and rasterised for the part of its box that shows.
     const PixelBox gauge_box = {0, 0, display_.width, display_.height};
     for (size_t i = 0; i < elements.size(); ++i) {
-        const panel::PlacedElement& placed = elements[i];
+        const core::PlacedElement& placed = elements[i];
         ElementView& view = views_[i];
         view.placed = &placed;
         if (placed.left_out) continue; // never drawn
@@ -95,7 +95,7 @@ void GaugePainter::prepare() {
 }
 
 void GaugePainter::prepare_lighting(ElementView& view, Lighting lighting) {
-    const panel::PlacedElement& placed = *view.placed;
+    const core::PlacedElement& placed = *view.placed;
     const ElementHeader& header = *placed.element;
     PixelStyle style = style_of(placed, lighting);
     size_t l = index_of(lighting);
@@ -105,7 +105,7 @@ void GaugePainter::prepare_lighting(ElementView& view, Lighting lighting) {
     case kSlider:
     case kIcon:
         view.images[l].clear();
-        for (const panel::Bitmap& bitmap : placed.images) {
+        for (const core::Bitmap& bitmap : placed.images) {
             // A slider moves, so its image is made whole; the others as far as the gauge.
             PixelBox within = placed.kind == kSlider
                                   ? displayed_box(scale_, header.x, header.y, bitmap.width, bitmap.height)
@@ -157,10 +157,10 @@ void GaugePainter::refresh(Lighting lighting, Damage* changes) {
         lit_[l] = true;
     }
 
-    const panel::ActiveFailures& failures = gauge_.panel().failures();
+    const core::ActiveFailures& failures = gauge_.panel().failures();
     for (size_t i = 0; i < views_.size(); ++i) {
         ElementView& view = views_[i];
-        const panel::PlacedElement& placed = *view.placed;
+        const core::PlacedElement& placed = *view.placed;
         FailureEffect effect = failure_effect(placed.failures, failures);
         Shown now = shown_[i];
         now.drawn = effect != FailureEffect::blank && !placed.left_out;
@@ -229,7 +229,7 @@ PixelBox GaugePainter::footprint(const ElementView& view, const Shown& shown) co
 
 // Whether an element's paint sets every pixel of its box, whatever lay there.
 bool GaugePainter::paints_every_pixel(const ElementView& view) const {
-    const panel::PlacedElement& placed = *view.placed;
+    const core::PlacedElement& placed = *view.placed;
     uint32_t flags = placed.element->image_flags;
     switch (placed.kind) {
     case kStaticImage:
@@ -279,7 +279,7 @@ std::optional<size_t> GaugePainter::covering(const PixelBox& box) const {
 }
 
 void GaugePainter::paint_element(PixelTarget& target, const ElementView& view, const Shown& shown) const {
-    const panel::PlacedElement& placed = *view.placed;
+    const core::PlacedElement& placed = *view.placed;
     switch (placed.kind) {
     case kStaticImage:
     case kIcon:
@@ -324,7 +324,7 @@ void GaugePainter::paint_strip(PixelTarget& target, const ElementView& view) con
 }
 
 void GaugePainter::paint_text(PixelTarget& target, const ElementView& view) const {
-    const panel::PlacedElement& placed = *view.placed;
+    const core::PlacedElement& placed = *view.placed;
     const auto& string = placed.as<StringElement>();
     uint32_t flags = placed.element->image_flags;
     ColourFilter filter = colour_filter(*lighting_, (flags & kImageLitAtNight) != 0);

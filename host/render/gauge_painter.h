@@ -41,9 +41,9 @@ namespace render {
 
 class GaugePainter {
 public:
-    GaugePainter(const panel::Gauge& gauge, platform::TextEngine& fonts) : gauge_(gauge), fonts_(fonts) {}
+    GaugePainter(const core::Gauge& gauge, platform::TextEngine& fonts) : gauge_(gauge), fonts_(fonts) {}
 
-    const panel::Gauge& gauge() const { return gauge_; }
+    const core::Gauge& gauge() const { return gauge_; }
 
     // Refreshes, then draws the whole gauge over what the target holds.
     void paint(PixelTarget& target, Lighting lighting);
@@ -84,11 +84,11 @@ private:
         int32_t icon_image = 0;
         double slider_dx = 0, slider_dy = 0; // art pixels from its home position
         double offset_x = 0, offset_y = 0;   // strip offsets
-        std::array<char, panel::TextBuffer::kSize> text{};
+        std::array<char, core::TextBuffer::kSize> text{};
     };
 
     struct ElementView {
-        const panel::PlacedElement* placed = nullptr;
+        const core::PlacedElement* placed = nullptr;
         PixelBox home; // image box at its home position, a moving image's window, a text's box
         PixelBox box;  // what it covers as last refreshed; empty while it is not drawn
         PixelBox solid; // the part of box its paint alone sets every pixel of
@@ -111,11 +111,11 @@ private:
     void paint_strip(PixelTarget& target, const ElementView& view) const;
     void paint_text(PixelTarget& target, const ElementView& view) const;
 
-    const panel::Gauge& gauge_;
+    const core::Gauge& gauge_;
     platform::TextEngine& fonts_;
     DisplayScale scale_;
-    panel::Size display_;
-    std::span<const panel::PlacedElement> elements_;
+    core::Size display_;
+    std::span<const core::PlacedElement> elements_;
     std::vector<ElementView> views_;
     std::array<bool, 2> lit_{};        // a lighting's images have been made
     std::optional<Lighting> lighting_; // of the last refresh

@@ -22,7 +22,7 @@ void PanelBackdrop::paint(PixelTarget& window, Lighting lighting, platform::Text
     const PixelBox& whole = window.clip();
     window.fill(whole, filter.apply(colour_));
     if (image_) {
-        panel::Size size{whole.x + whole.width, whole.y + whole.height};
+        core::Size size{whole.x + whole.width, whole.y + whole.height};
         DisplayScale scale = DisplayScale::of({image_->width, image_->height}, size);
         ScaledImage stretched =
             scale_image(*image_, 0, 0, scale, {.transparent = true, .filter = filter}, {0, 0, size.width, size.height});

@@ -23,7 +23,7 @@ class PanelBackdrop {
 public:
     explicit PanelBackdrop(Rgb colour) : colour_(colour) {}
 
-    void set_image(panel::Bitmap image) { image_ = std::move(image); }
+    void set_image(core::Bitmap image) { image_ = std::move(image); }
     // A box of the window (panel pixels) that a gauge named `label` would have filled.
     void add_outline(const PixelBox& box, std::string label);
 
@@ -39,7 +39,7 @@ private:
     void paint_outline(PixelTarget& window, Outline& outline, ColourFilter filter, platform::TextEngine& fonts);
 
     Rgb colour_;
-    std::optional<panel::Bitmap> image_;
+    std::optional<core::Bitmap> image_;
     std::vector<Outline> outlines_;
 };
 

@@ -2,14 +2,14 @@
 
 namespace render {
 
-void PanelPainter::add(const panel::Gauge& gauge, int32_t x, int32_t y) {
+void PanelPainter::add(const core::Gauge& gauge, int32_t x, int32_t y) {
     places_.push_back({std::make_unique<GaugePainter>(gauge, fonts_), x, y});
     last_.reset(); // the new gauge is painted with everything else
 }
 
 // The backdrop and the gauges' static images in this lighting, made again
 // where a gauge's have changed.
-const StaticLayer& PanelPainter::static_layer(panel::Size size, Lighting lighting) {
+const StaticLayer& PanelPainter::static_layer(core::Size size, Lighting lighting) {
     stamps_.clear();
     for (const Place& place : places_) stamps_.push_back(place.painter->static_stamp());
     StaticLayer& layer = static_layers_[lighting == Lighting::day ? 0 : 1];
@@ -70,7 +70,7 @@ void PanelPainter::paint(Canvas& canvas, Lighting lighting) {
         canvas.target(0, 0, canvas.size()).copy(below.pixels(), 0, 0);
         damage_.move_to(0, 0);
         for (const Place& place : places_) {
-            panel::Size size = place.painter->gauge().display_size();
+            core::Size size = place.painter->gauge().display_size();
             damage_.add({place.x, place.y, size.width, size.height});
         }
         for (const PixelBox& box : damage_) paint_above_static(canvas, box);

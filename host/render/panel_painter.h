@@ -43,7 +43,7 @@ public:
     }
 
     // The gauge's top-left corner at (x, y) of the panel; it is drawn at its display size.
-    void add(const panel::Gauge& gauge, int32_t x, int32_t y);
+    void add(const core::Gauge& gauge, int32_t x, int32_t y);
 
     // Brings the canvas up to date: background (dimmed at night), then every gauge.
     void paint(Canvas& canvas, Lighting lighting);
@@ -57,7 +57,7 @@ private:
         std::unique_ptr<GaugePainter> painter;
         int32_t x, y;
     };
-    const StaticLayer& static_layer(panel::Size size, Lighting lighting);
+    const StaticLayer& static_layer(core::Size size, Lighting lighting);
     void paint_box(Canvas& canvas, const StaticLayer& below, const PixelBox& box);
     void paint_above_static(Canvas& canvas, const PixelBox& box);
     // The canvas and lighting of the last paint, and the canvas's drawings after it.

@@ -4,7 +4,7 @@
 
 namespace render {
 
-PixelTarget::PixelTarget(uint32_t* pixels, int32_t stride, panel::Size canvas, int32_t x, int32_t y, panel::Size size)
+PixelTarget::PixelTarget(uint32_t* pixels, int32_t stride, core::Size canvas, int32_t x, int32_t y, core::Size size)
     : pixels_(pixels), stride_(stride), x_(x), y_(y),
       clip_(intersect({0, 0, size.width, size.height}, {-x, -y, canvas.width, canvas.height})) {}
 

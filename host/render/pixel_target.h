@@ -16,7 +16,7 @@ class PixelTarget {
 public:
     // `pixels` is the canvas's first row, `stride` its row length in pixels;
     // the gauge's corner is at (x, y) of the canvas and `size` is its box.
-    PixelTarget(uint32_t* pixels, int32_t stride, panel::Size canvas, int32_t x, int32_t y, panel::Size size);
+    PixelTarget(uint32_t* pixels, int32_t stride, core::Size canvas, int32_t x, int32_t y, core::Size size);
 
     // The part of the gauge's box that is drawn on, in gauge coordinates.
     const PixelBox& clip() const { return clip_; }

@@ -2,7 +2,7 @@
 
 namespace render {
 
-ScaledImage scale_image(const panel::Bitmap& bitmap, int32_t x, int32_t y, const DisplayScale& scale, PixelStyle style,
+ScaledImage scale_image(const core::Bitmap& bitmap, int32_t x, int32_t y, const DisplayScale& scale, PixelStyle style,
                         const PixelBox& within) {
     ScaledImage image;
     image.box = intersect(displayed_box(scale, x, y, bitmap.width, bitmap.height), within);
@@ -18,7 +18,7 @@ ScaledImage scale_image(const panel::Bitmap& bitmap, int32_t x, int32_t y, const
     return image;
 }
 
-PixelImage style_pixels(const panel::Bitmap& bitmap, PixelStyle style) {
+PixelImage style_pixels(const core::Bitmap& bitmap, PixelStyle style) {
     PixelImage styled(bitmap.width, bitmap.height);
     for (size_t i = 0; i < bitmap.pixels.size(); ++i) styled.pixels[i] = style.shown(bitmap.pixels[i]);
     return styled;

@@ -34,12 +34,12 @@ struct ScaledImage {
 // far beyond its gauge is made only as far as it is seen. An image larger than
 // kMaxImageSide a side (a slider's, which moves and so is made whole) is made
 // empty: it is not drawn.
-ScaledImage scale_image(const panel::Bitmap& bitmap, int32_t x, int32_t y, const DisplayScale& scale, PixelStyle style,
+ScaledImage scale_image(const core::Bitmap& bitmap, int32_t x, int32_t y, const DisplayScale& scale, PixelStyle style,
                         const PixelBox& within);
-constexpr int32_t kMaxImageSide = panel::kMaxDisplaySide;
+constexpr int32_t kMaxImageSide = core::kMaxDisplaySide;
 
 // A bitmap at its own size with the style applied, for moving-image strips,
 // which are sampled afresh at every paint as they slide.
-PixelImage style_pixels(const panel::Bitmap& bitmap, PixelStyle style);
+PixelImage style_pixels(const core::Bitmap& bitmap, PixelStyle style);
 
 } // namespace render

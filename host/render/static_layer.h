@@ -19,15 +19,15 @@ class StaticLayer {
 public:
     // Whether it was made at `size` from gauges whose static stamps, in the
     // panel's order, were `stamps`.
-    bool holds(panel::Size size, const std::vector<uint64_t>& stamps) const {
+    bool holds(core::Size size, const std::vector<uint64_t>& stamps) const {
         return made_ && pixels_.width == size.width && pixels_.height == size.height && stamps_ == stamps;
     }
     // Starts it again at `size` for gauges of those stamps; its pixels are to
     // be painted through target() before it is used.
-    void remake(panel::Size size, const std::vector<uint64_t>& stamps);
+    void remake(core::Size size, const std::vector<uint64_t>& stamps);
 
     // The part a gauge at (x, y) of the given size paints, as on a canvas.
-    PixelTarget target(int32_t x, int32_t y, panel::Size size);
+    PixelTarget target(int32_t x, int32_t y, core::Size size);
     const PixelImage& pixels() const { return pixels_; }
 
 private:

@@ -43,7 +43,7 @@ std::pair<int32_t, int32_t> reached(const auto& taps, int32_t from, int32_t to) 
 
 } // namespace
 
-render::PixelBox PanelScaler::reach(panel::Size panel, const ViewFit& fit, const render::PixelBox& changed) {
+render::PixelBox PanelScaler::reach(core::Size panel, const ViewFit& fit, const render::PixelBox& changed) {
     if (fit.width <= 0 || fit.height <= 0) return {};
     prepare(panel, fit);
     render::PixelBox part = render::intersect(changed, {0, 0, panel.width, panel.height});
@@ -53,7 +53,7 @@ render::PixelBox PanelScaler::reach(panel::Size panel, const ViewFit& fit, const
     return {fit.x + left, fit.y + top, right - left, bottom - top};
 }
 
-void PanelScaler::prepare(panel::Size panel, const ViewFit& fit) {
+void PanelScaler::prepare(core::Size panel, const ViewFit& fit) {
     if (panel == panel_ && fit.scale == fit_.scale && fit.width == fit_.width && fit.height == fit_.height &&
         !columns_.empty())
         return;

@@ -21,7 +21,7 @@ public:
     // The window pixels whose picture reads any panel pixel of `changed` (a
     // box of the panel's pixels, cut to its size): what a change there
     // changes in the window. Empty when the fit is.
-    render::PixelBox reach(panel::Size panel, const ViewFit& fit, const render::PixelBox& changed);
+    render::PixelBox reach(core::Size panel, const ViewFit& fit, const render::PixelBox& changed);
 
 private:
     // A window pixel's panel pixel along one axis, and how far (0..256) it
@@ -30,9 +30,9 @@ private:
         int32_t index;
         uint32_t weight;
     };
-    void prepare(panel::Size panel, const ViewFit& fit);
+    void prepare(core::Size panel, const ViewFit& fit);
 
-    panel::Size panel_;
+    core::Size panel_;
     ViewFit fit_;
     bool nearest_ = true;
     std::vector<Tap> columns_, rows_; // by window pixel from the fit's corner

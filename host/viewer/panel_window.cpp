@@ -4,7 +4,7 @@
 
 namespace viewer {
 
-PanelWindow::PanelWindow(panel::Panel& panel, const panel_file::PanelFile& file, const std::string& gauges_dir,
+PanelWindow::PanelWindow(core::Panel& panel, const panel_file::PanelFile& file, const std::string& gauges_dir,
                          int number, platform::TextEngine& fonts)
     : fonts_(fonts), layout_(live::load_panel_layout(panel, file, gauges_dir, number)), pointer_(layout_.gauges),
       canvas_(layout_.size), picture_(fonts) {
@@ -78,7 +78,7 @@ live::PointerHover PanelWindow::hover(int32_t x, int32_t y) const {
     return pointer_.hover(p.x, p.y);
 }
 
-void PanelWindow::replace(const panel::Gauge& old_gauge, panel::Gauge& new_gauge) {
+void PanelWindow::replace(const core::Gauge& old_gauge, core::Gauge& new_gauge) {
     bool placed_here = false;
     for (live::PlacedGauge& g : layout_.gauges)
         if (g.gauge == &old_gauge) {

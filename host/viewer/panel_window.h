@@ -21,7 +21,7 @@ namespace viewer {
 
 class PanelWindow {
 public:
-    PanelWindow(panel::Panel& panel, const panel_file::PanelFile& file, const std::string& gauges_dir, int number,
+    PanelWindow(core::Panel& panel, const panel_file::PanelFile& file, const std::string& gauges_dir, int number,
                 platform::TextEngine& fonts);
 
     const live::PanelLayout& layout() const { return layout_; }
@@ -50,7 +50,7 @@ public:
     live::PointerHover hover(int32_t x, int32_t y) const;
 
     // A gauge reloaded in place: the new one stands where the old one stood.
-    void replace(const panel::Gauge& old_gauge, panel::Gauge& new_gauge);
+    void replace(const core::Gauge& old_gauge, core::Gauge& new_gauge);
 
 private:
     void make_painter();

@@ -16,6 +16,6 @@ constexpr double kThrottleStep = 16383.0 / 32.0;
 
 // The events `key` sends with the levers where they stand now; none for a
 // key that is not one of the simulator's. F2 and F3 repeat while held.
-std::vector<panel::KeyEvent> simulator_key_events(const platform::Key& key, double lever_1, double lever_2);
+std::vector<core::KeyEvent> simulator_key_events(const platform::Key& key, double lever_1, double lever_2);
 
 } // namespace viewer

@@ -22,7 +22,7 @@ StripLayout strip_layout(platform::WindowSize window, bool shown) {
     return layout;
 }
 
-platform::WindowSize minimum_window(panel::Size panel) {
+platform::WindowSize minimum_window(core::Size panel) {
     platform::WindowSize window{std::max(kMinimumWindowWidth, panel.width / kMinimumPanelShare),
                                 panel.height / kMinimumPanelShare + 2 * kStripMinLineHeight + kStripPadding};
     // A taller window may give the strip a line more: grow until the panel's share stays.

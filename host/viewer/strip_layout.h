@@ -28,7 +28,7 @@ StripLayout strip_layout(platform::WindowSize window, bool shown);
 
 // The smallest window in which a panel of `panel` pixels (shown at a third of
 // its size at least) and two strip lines fit.
-platform::WindowSize minimum_window(panel::Size panel);
+platform::WindowSize minimum_window(core::Size panel);
 
 // `text` as it fits `width` pixels by `width_of`: whole, or cut after the
 // last word that fits with "..." after it (a first word too long is cut

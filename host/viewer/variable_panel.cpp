@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdio>
 
-#include "core/scenario.h"
+#include "core/number_text.h"
 
 namespace viewer {
 namespace {
@@ -21,11 +21,11 @@ int index_of(const std::vector<live::VariableLine>& lines, int32_t id) {
 
 std::string readers(const live::VariableLine& line) {
     std::string text;
-    for (const panel::Gauge* gauge : line.readers) text += (text.empty() ? "" : ", ") + std::string(gauge->name());
+    for (const core::Gauge* gauge : line.readers) text += (text.empty() ? "" : ", ") + std::string(gauge->name());
     return text;
 }
 
-bool reads(const live::VariableLine& line, const panel::Gauge* gauge) {
+bool reads(const live::VariableLine& line, const core::Gauge* gauge) {
     return gauge != nullptr && std::find(line.readers.begin(), line.readers.end(), gauge) != line.readers.end();
 }
 
@@ -80,7 +80,7 @@ void VariablePanel::erase() {
 
 std::optional<double> VariablePanel::take_entry() {
     double value = 0;
-    bool ok = editing_ && panel::parse_float(entry_, value);
+    bool ok = editing_ && core::parse_float(entry_, value);
     leave_entry();
     if (!ok) return std::nullopt;
     return value;
@@ -118,7 +118,7 @@ void VariablePanel::draw_row(render::PixelTarget& target, size_t row, const Row&
     }
 }
 
-std::vector<VariablePanel::Row> VariablePanel::rows(int32_t height, const panel::Gauge* under_pointer) {
+std::vector<VariablePanel::Row> VariablePanel::rows(int32_t height, const core::Gauge* under_pointer) {
     std::vector<Row> rows{{{"var", "name", "value", "", "read by"}, 0x8C8C99, kBackground}};
     keep_selection_visible(height / kLineHeight - kHeaderRows);
     for (int row = 0; row < visible_rows_; ++row) {
@@ -127,12 +127,10 @@ std::vector<VariablePanel::Row> VariablePanel::rows(int32_t height, const panel:
         const live::VariableLine& line = lines_[i];
         bool selected = line.id == selected_id_;
         bool hovered = reads(line, under_pointer);
-        char id[16];
-        std::snprintf(id, sizeof id, "0x%X", static_cast<unsigned>(line.id));
         char shown[32];
         std::snprintf(shown, sizeof shown, "%.9g", line.value); // nine digits fit the column
         std::string value = selected && editing_ ? entry_ + "_" : shown;
-        rows.push_back({{id, line.name ? line.name : "-", value, line.held ? "H" : "", readers(line)},
+        rows.push_back({{core::hex(line.id), line.name ? line.name : "-", value, line.held ? "H" : "", readers(line)},
                         hovered ? 0xFFFFB3u : selected ? 0xFFFFFFu : 0xB8B8B8u,
                         selected ? 0x33476Bu : hovered ? 0x2B2B21u : kBackground});
     }
@@ -144,12 +142,12 @@ void VariablePanel::paint_all(render::PixelTarget& target, int32_t height, const
     for (size_t row = 0; row < shown.size(); ++row) draw_row(target, row, shown[row]);
 }
 
-void VariablePanel::draw(render::PixelTarget& target, int32_t height, const panel::Gauge* under_pointer) {
+void VariablePanel::draw(render::PixelTarget& target, int32_t height, const core::Gauge* under_pointer) {
     paint_all(target, height, rows(height, under_pointer));
 }
 
 render::PixelBox VariablePanel::draw_changes(render::PixelTarget& target, int32_t height,
-                                             const panel::Gauge* under_pointer, bool whole) {
+                                             const core::Gauge* under_pointer, bool whole) {
     std::vector<Row> shown = rows(height, under_pointer);
     if (whole) {
         paint_all(target, height, shown);

@@ -49,12 +49,12 @@ public:
     const std::string& entry() const { return entry_; }
 
     // Paints `target` from its (0, 0) to (kWidth, height).
-    void draw(render::PixelTarget& target, int32_t height, const panel::Gauge* under_pointer);
+    void draw(render::PixelTarget& target, int32_t height, const core::Gauge* under_pointer);
     // The same for the window's picture, which keeps what was painted: only
     // the rows whose text or colours changed since the last call are painted
     // again (everything when `whole`, the picture having been painted over).
     // The box holding the rows painted; empty when none was.
-    render::PixelBox draw_changes(render::PixelTarget& target, int32_t height, const panel::Gauge* under_pointer,
+    render::PixelBox draw_changes(render::PixelTarget& target, int32_t height, const core::Gauge* under_pointer,
                                   bool whole);
 
 private:
@@ -67,7 +67,7 @@ private:
 
     void keep_selection_visible(int rows);
     // Every row a panel of `height` shows, the header first.
-    std::vector<Row> rows(int32_t height, const panel::Gauge* under_pointer);
+    std::vector<Row> rows(int32_t height, const core::Gauge* under_pointer);
     std::vector<render::TextBox>& row_boxes(size_t row);
     void draw_row(render::PixelTarget& target, size_t row, const Row& shown);
     void paint_all(render::PixelTarget& target, int32_t height, const std::vector<Row>& shown);

@@ -20,7 +20,7 @@ struct ViewFit {
     int32_t width = 0, height = 0; // the panel's size in window pixels
 
     // `area` is the window space given to the panel; an empty area gives an empty fit.
-    static ViewFit fit(panel::Size panel, panel::Size area) {
+    static ViewFit fit(core::Size panel, core::Size area) {
         ViewFit f;
         if (panel.width <= 0 || panel.height <= 0 || area.width <= 0 || area.height <= 0) return f;
         f.scale = std::fmin(double(area.width) / panel.width, double(area.height) / panel.height);

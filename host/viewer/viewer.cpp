@@ -14,7 +14,7 @@
 
 #include "core/gauge_fault.h"
 #include "core/host_error.h"
-#include "core/scenario.h"
+#include "core/number_text.h"
 #include "live/gauge_reload.h"
 #include "live/hover_text.h"
 #include "live/live_panel.h"
@@ -26,7 +26,7 @@
 #include "live/session_recorder.h"
 #include "live/state_dump.h"
 #include "live/variable_list.h"
-#include "panel/panel_file.h"
+#include "panel_file/panel_file.h"
 #include "platform/picture.h"
 #include "platform/process_clock.h"
 #include "platform/text.h"
@@ -47,14 +47,9 @@
 namespace viewer {
 namespace {
 
-constexpr double kFrameMs = 1000.0 / panel::kUpdatesPerSecond;
+constexpr double kFrameMs = 1000.0 / core::kUpdatesPerSecond;
 constexpr int32_t kFailureKeys[] = {1, 2};
 
-std::string hex(int32_t v) {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%X", static_cast<unsigned>(v));
-    return text;
-}
 
 // A character of a typed value: a decimal number with sign and exponent.
 bool is_number_character(char c) { return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e'; }
@@ -62,7 +57,7 @@ bool is_number_character(char c) { return (c >= '0' && c <= '9') || c == '.' || 
 bool is_letter(const platform::Key& key, char c) { return key.name == platform::Key::letter && key.character == c; }
 
 // The window at the start: the panel at `scale` with the strip under it.
-platform::WindowSize starting_window(panel::Size panel, double scale) {
+platform::WindowSize starting_window(core::Size panel, double scale) {
     auto width = static_cast<int32_t>(panel.width * scale), height = static_cast<int32_t>(panel.height * scale);
     return {width, height + strip_layout({width, height * 3 / 2}, true).height};
 }
@@ -79,12 +74,12 @@ std::string left_out_notice(const std::vector<std::string>& warnings, const std:
 }
 
 [[noreturn]] void no_gauge_loaded(const ViewOptions& options) {
-    throw panel::HostError(options.panel_file + ": no gauge of the panel could be loaded from " + options.gauges_dir);
+    throw core::HostError(options.panel_file + ": no gauge of the panel could be loaded from " + options.gauges_dir);
 }
 
 // The panel window shown in the main desktop window, with the strip: 00, else the first.
 int main_window(const panel_file::PanelFile& file) {
-    if (file.windows.empty()) throw panel::HostError(file.path + ": no [WindowNN] panel window");
+    if (file.windows.empty()) throw core::HostError(file.path + ": no [WindowNN] panel window");
     return file.window(0) ? 0 : file.windows.front().number;
 }
 
@@ -142,7 +137,7 @@ public:
     void run() {
         try {
             loop();
-        } catch (const panel::GaugeFault& fault) {
+        } catch (const core::GaugeFault& fault) {
             // Keep what the session has made before reporting it.
             if (!options_.dump_file.empty()) dump_state();
             if (recorder_) recorder_->finish_after_fault(options_.record_file, fault.what());
@@ -309,7 +304,7 @@ private:
                     if (recorder_) recorder_->reloaded(*r.new_gauge);
                 }
                 notice_ = "reloaded " + name;
-            } catch (const panel::HostError& e) {
+            } catch (const core::HostError& e) {
                 notice_ = std::string("reload failed, the old gauge runs on: ") + e.what();
             }
             // Nothing may keep the gauges that are gone.
@@ -350,7 +345,7 @@ private:
     std::string held() const {
         std::string text;
         for (auto [id, value] : live_.held_variables())
-            text += (text.empty() ? "" : ", ") + hex(id) + " " + panel::format_float(value);
+            text += (text.empty() ? "" : ", ") + core::hex(id) + " " + core::format_float(value);
         return text;
     }
 
@@ -491,7 +486,7 @@ private:
             present();
             return;
         }
-        for (const panel::KeyEvent& sent : simulator_key_events(key, lever(0), lever(1))) panel_.events().append(sent);
+        for (const core::KeyEvent& sent : simulator_key_events(key, lever(0), lever(1))) panel_.events().append(sent);
         if (key.repeat) return;
         if (key.name == platform::Key::escape || is_letter(key, 'q')) quit_ = true;
         if (is_letter(key, 'v')) toggle_variables();
@@ -510,7 +505,7 @@ private:
             // A failed write is shown and the session goes on: only Esc and Q end it.
             try {
                 dump_state();
-            } catch (const panel::HostError& e) {
+            } catch (const core::HostError& e) {
                 notice_ = std::string("F12: ") + e.what();
             }
         }
@@ -569,7 +564,7 @@ private:
             return;
         }
         live_.set_variable(line->id, *value);
-        notice_ = hex(line->id) + " set to " + panel::format_float(*value);
+        notice_ = core::hex(line->id) + " set to " + core::format_float(*value);
         variables_.set_lines(live::variable_lines(live_, layout_.gauges));
     }
 
@@ -658,9 +653,9 @@ private:
             out << "first_frame " << (first_shown_ ? seconds(*first_shown_) : 0.0) << '\n';
             out << std::defaultfloat;
             out << "paused " << (live_.paused() ? 1 : 0) << " model_frames " << live_.model_frames() << '\n';
-            for (auto [id, value] : live_.held_variables()) out << "held " << hex(id) << ' ' << value << '\n';
+            for (auto [id, value] : live_.held_variables()) out << "held " << core::hex(id) << ' ' << value << '\n';
             const live::VariableLine* line = variables_.selected();
-            out << "variables " << (variables_.shown() ? 1 : 0) << " selected " << (line ? hex(line->id) : "none")
+            out << "variables " << (variables_.shown() ? 1 : 0) << " selected " << (line ? core::hex(line->id) : "none")
                 << '\n';
             out << "notice " << notice_ << '\n';
             live::write_state(out, live_, layout_.gauges);
@@ -670,7 +665,7 @@ private:
 
     const ViewOptions& options_;
     live::GaugeReloader reloader_; // its copies' folder goes after the modules loaded from it
-    panel::Panel panel_;
+    core::Panel panel_;
     panel_file::PanelFile file_;
     live::PanelLayout layout_; // of the main window
     live::LivePanel live_;
@@ -693,7 +688,7 @@ private:
     bool night_ = false;
     bool quit_ = false;
     std::string hover_;
-    const panel::Gauge* hover_gauge_ = nullptr;
+    const core::Gauge* hover_gauge_ = nullptr;
     std::string notice_;
     std::string left_out_; // the gauges left out, until the pointer first comes onto the panel
     bool strip_shown_ = true;
@@ -717,9 +712,9 @@ int run_view(const ViewOptions& options, std::ostream& errors) {
         PanelView view(options, errors);
         view.run();
         return 0;
-    } catch (const panel::GaugeFault& e) {
+    } catch (const core::GaugeFault& e) {
         errors << "panelhost view: " << e.what() << '\n';
-    } catch (const panel::HostError& e) {
+    } catch (const core::HostError& e) {
         errors << e.what() << '\n';
     } catch (const std::runtime_error& e) {
         errors << "panelhost view: " << e.what() << '\n';

@@ -12,7 +12,7 @@ bool same_fit(const ViewFit& a, const ViewFit& b) {
 } // namespace
 
 void WindowPicture::draw_strip(const StatusText& status) {
-    panel::Size size = canvas_->size();
+    core::Size size = canvas_->size();
     int32_t height = strip_layout_.height;
     if (height <= 0) return;
     render::PixelTarget strip = canvas_->target(0, size.height - height, {size.width, height});
@@ -26,7 +26,7 @@ bool WindowPicture::update(platform::WindowSize size, const ViewFit& fit, const 
                            const StatusText& status) {
     changed_.clear();
     if (size.width <= 0 || size.height <= 0) return false;
-    panel::Size window{size.width, size.height};
+    core::Size window{size.width, size.height};
     if (!canvas_ || !(canvas_->size() == window)) {
         canvas_ = std::make_unique<render::Canvas>(window);
         whole_ = true;

@@ -15,21 +15,21 @@ constexpr uint32_t argb(uint32_t r, uint32_t g, uint32_t b) { return 0xFF000000 
 class CourseSelectorBitmaps : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        panel_ = new panel::Panel;
+        panel_ = new core::Panel;
         gauge_ = &panel_->load(KORVCRS_MODULE);
     }
     static void TearDownTestSuite() { delete panel_; }
 
-    static const panel::Bitmap& face() { return gauge_->element(0)->images[0]; }
-    static const panel::Bitmap& strip() { return gauge_->element(2)->images[0]; }
-    static const panel::Bitmap& mask() { return gauge_->element(2)->mask; }
+    static const core::Bitmap& face() { return gauge_->element(0)->images[0]; }
+    static const core::Bitmap& strip() { return gauge_->element(2)->images[0]; }
+    static const core::Bitmap& mask() { return gauge_->element(2)->mask; }
 
-    static panel::Panel* panel_;
-    static panel::Gauge* gauge_;
+    static core::Panel* panel_;
+    static core::Gauge* gauge_;
 };
 
-panel::Panel* CourseSelectorBitmaps::panel_ = nullptr;
-panel::Gauge* CourseSelectorBitmaps::gauge_ = nullptr;
+core::Panel* CourseSelectorBitmaps::panel_ = nullptr;
+core::Gauge* CourseSelectorBitmaps::gauge_ = nullptr;
 
 struct Box {
     int x0, y0, x1, y1; // inclusive

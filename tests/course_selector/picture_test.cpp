@@ -25,15 +25,15 @@ protected:
 
     // Every knob pixel of strip frame k appears in the window; the black around it stays black.
     void expect_knob_frame(const render::Canvas& canvas, int k) {
-        const panel::Bitmap& strip = gauge_->element(2)->images[0];
+        const core::Bitmap& strip = gauge_->element(2)->images[0];
         for (int y = 0; y < 33; ++y)
             for (int x = 0; x < 33; ++x)
                 ASSERT_EQ(canvas.pixel(18 + x, 76 + y), strip.at(33 * k + x, y) & 0xFFFFFF)
                     << "frame " << k << " at " << x << "," << y;
     }
 
-    panel::Panel panel_;
-    panel::Gauge* gauge_ = nullptr;
+    core::Panel panel_;
+    core::Gauge* gauge_ = nullptr;
     platform::TextEngine fonts_;
 };
 

@@ -60,7 +60,7 @@ TEST_F(CourseSelectorRecords, WindowAndKnobShareOneFailureList) {
 
 TEST_F(CourseSelectorRecords, MouseList) {
     gauge_->install();
-    const panel::MouseAreas* areas = gauge_->mouse_areas();
+    const core::MouseAreas* areas = gauge_->mouse_areas();
     ASSERT_NE(areas, nullptr);
     const MouseRect* list = areas->outermost().rect;
     constexpr uint32_t kHeld = 0x20200000;
@@ -81,11 +81,11 @@ TEST_F(CourseSelectorRecords, KnobHandlersIgnoreTheirArguments) {
     const MouseRect* list = gauge_->mouse_areas()->outermost().rect;
     MousePoint far_away = {-1000, 5000};
     {
-        panel::ServiceScope scope(*gauge_);
+        core::ServiceScope scope(*gauge_);
         EXPECT_EQ(list[2].handler(&far_away, 0), 1);
         EXPECT_EQ(list[3].handler(&far_away, kMouseLeftDrag), 1);
     }
-    const std::vector<panel::KeyEvent> expected = {{0x1007E, 1}, {0x1007F, 1}};
+    const std::vector<core::KeyEvent> expected = {{0x1007E, 1}, {0x1007F, 1}};
     EXPECT_EQ(panel_.events().events(), expected);
 }
 

@@ -15,21 +15,21 @@ constexpr uint32_t kBlack = 0xFF000000, kWhite = 0xFFFFFFFF, kRed = 0xFFFF0000, 
 class EngineDisplayBitmaps : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        panel_ = new panel::Panel;
+        panel_ = new core::Panel;
         gauge_ = &panel_->load(VANTOR_MODULE);
     }
     static void TearDownTestSuite() { delete panel_; }
-    static const panel::Bitmap& face() { return gauge_->element(0)->images[0]; }
+    static const core::Bitmap& face() { return gauge_->element(0)->images[0]; }
 
-    static panel::Panel* panel_;
-    static panel::Gauge* gauge_;
+    static core::Panel* panel_;
+    static core::Gauge* gauge_;
 };
 
-panel::Panel* EngineDisplayBitmaps::panel_ = nullptr;
-panel::Gauge* EngineDisplayBitmaps::gauge_ = nullptr;
+core::Panel* EngineDisplayBitmaps::panel_ = nullptr;
+core::Gauge* EngineDisplayBitmaps::gauge_ = nullptr;
 
 // Rows where all six pixels of a tick column starting at x are `colour`.
-std::set<int> tick_rows(const panel::Bitmap& face, int x, uint32_t colour) {
+std::set<int> tick_rows(const core::Bitmap& face, int x, uint32_t colour) {
     std::set<int> rows;
     for (int y = 0; y < face.height; ++y) {
         bool whole = true;
@@ -86,7 +86,7 @@ struct Box {
     bool operator==(const Box&) const = default;
 };
 
-Box ink_box(const panel::Bitmap& face, Box region) {
+Box ink_box(const core::Bitmap& face, Box region) {
     Box ink{region.x1, region.x0, region.y1, region.y0};
     for (int y = region.y0; y <= region.y1; ++y)
         for (int x = region.x0; x <= region.x1; ++x)
@@ -127,8 +127,8 @@ TEST_F(EngineDisplayBitmaps, TapesAreBlackOverAWhiteBarTwiceTheirWindowsHeight) 
     };
     for (Tape t : {Tape{3, 206, 103}, Tape{6, 218, 117}, Tape{8, 218, 109}, Tape{10, 212, 121}}) {
         SCOPED_TRACE("element " + std::to_string(t.n));
-        const panel::PlacedElement& tape = *gauge_->element(t.n);
-        const panel::Bitmap& strip = tape.images[0];
+        const core::PlacedElement& tape = *gauge_->element(t.n);
+        const core::Bitmap& strip = tape.images[0];
         ASSERT_EQ(strip.width, 7);
         ASSERT_EQ(strip.height, t.height);
         for (int y = 0; y < strip.height; ++y)

@@ -58,8 +58,8 @@ protected:
         panel_.variables().set(engine1 + 0x23, value);
     }
 
-    panel::Panel panel_;
-    panel::Gauge* gauge_ = nullptr;
+    core::Panel panel_;
+    core::Gauge* gauge_ = nullptr;
     platform::TextEngine fonts_;
     std::unique_ptr<render::Canvas> canvas_;
 };

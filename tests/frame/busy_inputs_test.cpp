@@ -14,7 +14,7 @@ namespace {
 
 // What an element shows at 1x after the update: its text, its icon image, a
 // slider's place to the nearest pixel, a strip's offset in whole pixels.
-std::string shown(const panel::PlacedElement& placed) {
+std::string shown(const core::PlacedElement& placed) {
     auto pixels = [](double a, double b) { return std::to_string(a) + " " + std::to_string(b); };
     switch (placed.kind) {
     case kString: return placed.text_data();
@@ -35,7 +35,7 @@ TEST(BusyInputs, EveryElementChangesInEveryFrame) {
         panel.panel().cycle();
         std::vector<std::string> now;
         for (const live::PlacedGauge& placed : panel.gauges())
-            for (const panel::PlacedElement& element : placed.gauge->elements()) now.push_back(shown(element));
+            for (const core::PlacedElement& element : placed.gauge->elements()) now.push_back(shown(element));
         // The guidance panel's callbacks see its module variables one update late.
         for (size_t i = 0; i < now.size() && frame > 2; ++i)
             if (!now[i].empty()) ASSERT_NE(now[i], before[i]) << "element " << i << " in frame " << frame;

@@ -86,7 +86,7 @@ TEST_P(Repaint, BusyAndIdleFramesByDayAndNight) {
 }
 
 TEST_P(Repaint, FailuresComingAndGoing) {
-    panel::ActiveFailures& failures = panel.panel().failures();
+    core::ActiveFailures& failures = panel.panel().failures();
     run(40, [&](int frame) {
         inputs.step();
         // Key 1 blanks the displays, key 2 blanks some and freezes the levers.
@@ -99,7 +99,7 @@ TEST_P(Repaint, FailuresComingAndGoing) {
 // Key 1 only blanks, so a painter made afresh, which has no frozen picture to
 // remember, shows what the panel must show.
 TEST_P(Repaint, ABlankingFailureSwitchedWhileNothingElseChanges) {
-    panel::ActiveFailures& failures = panel.panel().failures();
+    core::ActiveFailures& failures = panel.panel().failures();
     inputs.step();
     panel.frame();
     for (bool on : {true, false}) {
@@ -114,8 +114,8 @@ TEST_P(Repaint, ABlankingFailureSwitchedWhileNothingElseChanges) {
 }
 
 TEST_P(Repaint, AGaugeGrownOverItsNeighbourAndShrunkBack) {
-    panel::Gauge& course = panel.gauge("KORVcrs");
-    panel::Size size = course.display_size();
+    core::Gauge& course = panel.gauge("KORVcrs");
+    core::Size size = course.display_size();
     run(12, [&](int frame) {
         inputs.step();
         if (frame == 3) course.set_display_size({size.width * 2, 0}); // over the throttle quadrant
@@ -128,8 +128,8 @@ TEST_P(Repaint, AGaugeGrownOverItsNeighbourAndShrunkBack) {
 // selector, grown under their faces: each frame's changes to its tapes and
 // texts stay covered where those faces are opaque.
 TEST_P(Repaint, AGaugeGrownUnderItsNeighbours) {
-    panel::Gauge& engines = panel.gauge("VANTOR_MIRDOLA");
-    panel::Size size = engines.display_size();
+    core::Gauge& engines = panel.gauge("VANTOR_MIRDOLA");
+    core::Size size = engines.display_size();
     run(8, [&](int frame) {
         inputs.step();
         if (frame == 2) engines.set_display_size({size.width * 2, 0});
@@ -141,11 +141,11 @@ TEST_P(Repaint, AGaugeGrownUnderItsNeighbours) {
 // The throttle quadrant, whose face is clear but for its levers, and the
 // course selector, whose face shows.
 TEST_P(Repaint, GaugesKilledAndInstalledAgain) {
-    panel::Gauge* killed[] = {&panel.gauge("TWIN_THROTTLES"), &panel.gauge("KORVcrs")};
+    core::Gauge* killed[] = {&panel.gauge("TWIN_THROTTLES"), &panel.gauge("KORVcrs")};
     run(12, [&](int frame) {
         // Killed, their boxes show the panel's background; no cycle runs a
         // killed gauge, nor does a click reach it.
-        for (panel::Gauge* gauge : killed) {
+        for (core::Gauge* gauge : killed) {
             if (frame == 3) gauge->kill();
             if (frame == 7) {
                 gauge->install();

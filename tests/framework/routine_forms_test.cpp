@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace panel;
+using namespace core;
 
 const std::string plain_path = TEST_MODULES_DIR "/probe_plain.gau";
 const std::string full_path = TEST_MODULES_DIR "/probe_full.gau";

@@ -25,26 +25,26 @@ bool is_grey(uint32_t p) {
 class GuidancePanelBitmaps : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        panel_ = new panel::Panel;
+        panel_ = new core::Panel;
         gauge_ = &panel_->load(KORVAP_MODULE);
     }
     static void TearDownTestSuite() { delete panel_; }
 
-    static panel::Bitmap bitmap(int32_t id) {
+    static core::Bitmap bitmap(int32_t id) {
         auto resource = platform::find_bitmap(gauge_->module().resource_handle(), id);
         if (!resource) {
             ADD_FAILURE() << "no bitmap " << id;
             return {};
         }
-        return panel::decode_bitmap(resource->data, resource->size, resource->has_file_header);
+        return core::decode_bitmap(resource->data, resource->size, resource->has_file_header);
     }
 
-    static panel::Panel* panel_;
-    static panel::Gauge* gauge_;
+    static core::Panel* panel_;
+    static core::Gauge* gauge_;
 };
 
-panel::Panel* GuidancePanelBitmaps::panel_ = nullptr;
-panel::Gauge* GuidancePanelBitmaps::gauge_ = nullptr;
+core::Panel* GuidancePanelBitmaps::panel_ = nullptr;
+core::Gauge* GuidancePanelBitmaps::gauge_ = nullptr;
 
 TEST_F(GuidancePanelBitmaps, Sizes) {
     struct Row {
@@ -57,7 +57,7 @@ TEST_F(GuidancePanelBitmaps, Sizes) {
         {3003, 43, 17},   {3020, 396, 33}, {3023, 33, 33},
     };
     for (const Row& e : rows) {
-        const panel::Bitmap b = bitmap(e.id);
+        const core::Bitmap b = bitmap(e.id);
         EXPECT_EQ(b.width, e.width) << e.id;
         EXPECT_EQ(b.height, e.height) << e.id;
     }
@@ -69,7 +69,7 @@ TEST_F(GuidancePanelBitmaps, Sizes) {
 TEST_F(GuidancePanelBitmaps, Lights) {
     for (int32_t id : {2500, 2520, 2530, 2540, 2600, 2700, 2800, 2900}) {
         SCOPED_TRACE(::testing::Message() << "light " << id);
-        const panel::Bitmap unlit = bitmap(id), lit = bitmap(id + 3);
+        const core::Bitmap unlit = bitmap(id), lit = bitmap(id + 3);
         const uint32_t face = id == 2500 ? kBlack : kLightFace;
         int label_white = 0;
         for (int y = 0; y < 25; ++y)
@@ -97,7 +97,7 @@ TEST_F(GuidancePanelBitmaps, Lights) {
 // Unlit: white letters on light grey. Lit: dark (never the transparent black)
 // letters on white. Both with a bevelled grey frame.
 TEST_F(GuidancePanelBitmaps, SelectButton) {
-    const panel::Bitmap unlit = bitmap(3000), lit = bitmap(3003);
+    const core::Bitmap unlit = bitmap(3000), lit = bitmap(3003);
     int unlit_white = 0, unlit_face = 0, lit_dark = 0, lit_face = 0;
     for (int y = 0; y < 17; ++y)
         for (int x = 0; x < 43; ++x) {
@@ -123,7 +123,7 @@ TEST_F(GuidancePanelBitmaps, SelectButton) {
 // Each frame: pure black outside the knob (left undrawn over the face), never
 // black inside it, the white pointer k x 30 degrees clockwise from 12 o'clock.
 TEST_F(GuidancePanelBitmaps, KnobStripAndMask) {
-    const panel::Bitmap strip = bitmap(3020), mask = bitmap(3023);
+    const core::Bitmap strip = bitmap(3020), mask = bitmap(3023);
     for (int k = 0; k < 12; ++k) {
         SCOPED_TRACE(::testing::Message() << "frame " << k);
         for (int y = 0; y < 33; ++y)
@@ -149,8 +149,8 @@ TEST_F(GuidancePanelBitmaps, KnobStripAndMask) {
 // unlit AP button in ENGAGE square 2 are the module's own bitmaps; nothing is
 // painted under the ALT window, in the mode-light area or inside the windows.
 TEST_F(GuidancePanelBitmaps, PanelFace) {
-    const panel::Bitmap face = bitmap(1000), select = bitmap(3000), ap = bitmap(2900);
-    auto same_as = [&](const panel::Bitmap& b, int x0, int y0) {
+    const core::Bitmap face = bitmap(1000), select = bitmap(3000), ap = bitmap(2900);
+    auto same_as = [&](const core::Bitmap& b, int x0, int y0) {
         for (int y = 0; y < b.height; ++y)
             for (int x = 0; x < b.width; ++x)
                 if (face.at(x0 + x, y0 + y) != b.at(x, y)) return false;

@@ -17,8 +17,8 @@ protected:
         list_ = gauge_->mouse_areas()->outermost().rect;
     }
 
-    panel::Panel panel_;
-    panel::Gauge* gauge_ = nullptr;
+    core::Panel panel_;
+    core::Gauge* gauge_ = nullptr;
     const MouseRect* list_ = nullptr;
 };
 
@@ -53,13 +53,13 @@ TEST_F(GuidancePanelMouseList, GroupsLieInsideTheFaceApart) {
     const auto& groups = gauge_->mouse_areas()->outermost().children;
     ASSERT_EQ(groups.size(), 15u);
     for (size_t i = 0; i < groups.size(); ++i) {
-        const panel::MouseArea& a = groups[i];
+        const core::MouseArea& a = groups[i];
         EXPECT_GE(a.x, 0) << i;
         EXPECT_GE(a.y, 0) << i;
         EXPECT_LE(a.x + a.width, 590) << i;
         EXPECT_LE(a.y + a.height, 115) << i;
         for (size_t j = i + 1; j < groups.size(); ++j) {
-            const panel::MouseArea& b = groups[j];
+            const core::MouseArea& b = groups[j];
             const bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y ||
                                b.y + b.height <= a.y;
             EXPECT_TRUE(apart) << i << " and " << j;
@@ -72,7 +72,7 @@ TEST_F(GuidancePanelMouseList, GroupsLieInsideTheFaceApart) {
 // IAS mode, every variable 0, so the guarded toggles release, the IAS SELECT
 // button (AP off) and the SEL button (nothing engaged) send nothing.
 TEST_F(GuidancePanelMouseList, HandlersIgnoreTheirArguments) {
-    const std::vector<panel::KeyEvent> expected = {
+    const std::vector<core::KeyEvent> expected = {
         {0x10169, 1}, {0x10168, 1}, // IAS knob
         {0x1002C, 1},               // AP
         {0x10238, 1},               // ALT SELECT
@@ -91,7 +91,7 @@ TEST_F(GuidancePanelMouseList, HandlersIgnoreTheirArguments) {
     MousePoint far_away = {-1000, 5000};
     int children = 0;
     {
-        panel::ServiceScope scope(*gauge_);
+        core::ServiceScope scope(*gauge_);
         for (int i = 0; i < kRowCount; ++i)
             if (list_[i].kind == kMouseChild) {
                 EXPECT_EQ(list_[i].handler(&far_away, kMouseLeftDrag), 1) << i;

@@ -29,8 +29,8 @@ protected:
 
     // Element n's image k where the element sits, pixel for pixel.
     void expect_image(const render::Canvas& canvas, int n, int k) {
-        const panel::PlacedElement& e = *gauge_->element(n);
-        const panel::Bitmap& b = e.images[k];
+        const core::PlacedElement& e = *gauge_->element(n);
+        const core::Bitmap& b = e.images[k];
         for (int y = 0; y < b.height; ++y)
             for (int x = 0; x < b.width; ++x)
                 ASSERT_EQ(canvas.pixel(e.element->x + x, e.element->y + y), b.at(x, y) & 0xFFFFFF)
@@ -39,7 +39,7 @@ protected:
 
     // The knob window of element n shows strip frame k.
     void expect_knob_frame(const render::Canvas& canvas, int n, int k) {
-        const panel::PlacedElement& e = *gauge_->element(n);
+        const core::PlacedElement& e = *gauge_->element(n);
         for (int y = 0; y < 33; ++y)
             for (int x = 0; x < 33; ++x) {
                 const uint32_t art = e.images[0].at(33 * k + x, y) & 0xFFFFFF;
@@ -62,8 +62,8 @@ protected:
         return count;
     }
 
-    panel::Panel panel_;
-    panel::Gauge* gauge_ = nullptr;
+    core::Panel panel_;
+    core::Gauge* gauge_ = nullptr;
     platform::TextEngine fonts_;
 };
 
@@ -100,7 +100,7 @@ TEST_F(GuidancePanelPicture, LitAndEngaged) {
     expect_knob_frame(*canvas, 17, 10);
     for (int n : {1, 2, 3, 11}) EXPECT_GT(amber_pixels(*canvas, n), 40) << "window " << n;
     // painted only: the unlit AP button in ENGAGE square 2 stays as the face has it
-    const panel::Bitmap& face = gauge_->element(0)->images[0];
+    const core::Bitmap& face = gauge_->element(0)->images[0];
     for (int y = 53; y < 78; ++y)
         for (int x = 186; x < 209; ++x) ASSERT_EQ(canvas->pixel(x, y), face.at(x, y) & 0xFFFFFF) << x << "," << y;
 }

@@ -132,7 +132,7 @@ TEST_F(GuidancePanelRecords, ModuleVariableOrder) {
     gauge_->initialize();
     gauge_->update();
     std::vector<const ModuleVar*> registered, refreshed;
-    for (const panel::HostCall& call : panel_.calls().calls()) {
+    for (const core::HostCall& call : panel_.calls().calls()) {
         auto* var = reinterpret_cast<const ModuleVar*>(static_cast<uintptr_t>(call.args.at(0)));
         if (call.slot == "initialize_module_var") registered.push_back(var);
         if (call.slot == "lookup_module_var") refreshed.push_back(var);

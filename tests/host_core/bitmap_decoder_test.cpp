@@ -11,9 +11,9 @@
 
 namespace {
 
-using panel::Bitmap;
-using panel::decode_bitmap;
-using panel::HostError;
+using core::Bitmap;
+using core::decode_bitmap;
+using core::HostError;
 
 void put16(std::vector<unsigned char>& b, size_t at, uint16_t v) {
     b[at] = v & 0xFF;

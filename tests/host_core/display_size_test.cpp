@@ -9,7 +9,7 @@
 
 namespace {
 
-using namespace panel;
+using namespace core;
 
 TEST(DisplaySize, WidthAloneKeepsTheBackgroundsProportionsTruncated) {
     struct Case {

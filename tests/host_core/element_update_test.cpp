@@ -11,7 +11,7 @@
 
 namespace {
 
-using namespace panel;
+using namespace core;
 
 const std::string plain_path = TEST_MODULES_DIR "/probe_plain.gau";
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-using namespace panel;
+using namespace core;
 
 int32_t GAUGE_CALL handler(MousePoint*, uint32_t) { return 1; }
 

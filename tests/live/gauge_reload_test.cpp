@@ -36,9 +36,9 @@ protected:
     fs::path module_path() const { return folder_ / "probe_reload.gau"; }
 
     fs::path folder_;
-    panel::Panel panel_;
-    panel::Gauge* fgp_ = nullptr;
-    panel::Gauge* probe_ = nullptr;
+    core::Panel panel_;
+    core::Gauge* fgp_ = nullptr;
+    core::Gauge* probe_ = nullptr;
     std::optional<live::LivePanel> live_;
     live::GaugeReloader reloader_;
 };
@@ -53,7 +53,7 @@ TEST_F(Reload, RebuiltModuleRunsInTheOldOnesPlaceWithTheStateKept) {
     auto replaced = reloader_.reload(panel_, module_path().string());
     ASSERT_EQ(replaced.size(), 1u);
     EXPECT_EQ(replaced[0].old_gauge, probe_);
-    panel::Gauge& fresh = *replaced[0].new_gauge;
+    core::Gauge& fresh = *replaced[0].new_gauge;
     EXPECT_EQ(panel_.gauges().at(1).get(), &fresh) << "in the old one's place";
     EXPECT_EQ(panel_.gauges().at(0).get(), fgp_) << "the other gauge kept";
     EXPECT_EQ(fresh.display_size().width, 128);
@@ -65,7 +65,7 @@ TEST_F(Reload, RebuiltModuleRunsInTheOldOnesPlaceWithTheStateKept) {
 TEST_F(Reload, AFileThatCannotBeBoundLeavesTheOldGaugeRunning) {
     std::ofstream(folder_ / "broken.gau") << "not a module";
     install(folder_ / "broken.gau", module_path());
-    EXPECT_THROW(reloader_.reload(panel_, module_path().string()), panel::HostError);
+    EXPECT_THROW(reloader_.reload(panel_, module_path().string()), core::HostError);
     ASSERT_EQ(panel_.gauges().at(1).get(), probe_);
     live_->set_variable(0x6B, 7);
     live_->frame();
@@ -81,16 +81,16 @@ TEST(ReloadFromCopies, AFileWrittenInPlaceLeavesTheRunningGaugeAlone) {
     fs::path path = folder / "probe_reload.gau";
     fs::copy_file(fs::path(TEST_MODULES_DIR) / "probe_reload_old.gau", path);
     live::GaugeReloader reloader;
-    panel::Panel panel;
+    core::Panel panel;
     panel.set_binder([&](const std::string& p) { return reloader.bind_copy(p); });
-    panel::Gauge* probe = &panel.load(path.string());
+    core::Gauge* probe = &panel.load(path.string());
     EXPECT_EQ(probe->module().path(), path.string()) << "the module keeps its own file's name";
     live::LivePanel live(panel);
 
     std::ofstream(path, std::ios::trunc) << "half a module";
     live.frame();
     EXPECT_STREQ(probe->element(1)->text_data(), "360 OLD");
-    EXPECT_THROW(reloader.reload(panel, path.string()), panel::HostError);
+    EXPECT_THROW(reloader.reload(panel, path.string()), core::HostError);
 
     fs::copy_file(fs::path(TEST_MODULES_DIR) / "probe_reload_new.gau", path, fs::copy_options::overwrite_existing);
     probe = reloader.reload(panel, path.string()).at(0).new_gauge;

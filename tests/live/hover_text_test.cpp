@@ -11,17 +11,17 @@
 
 namespace {
 
-void each_area(const panel::MouseArea& area, const std::function<void(const panel::MouseArea&)>& visit) {
+void each_area(const core::MouseArea& area, const std::function<void(const core::MouseArea&)>& visit) {
     visit(area);
-    for (const panel::MouseArea& inner : area.children) each_area(inner, visit);
+    for (const core::MouseArea& inner : area.children) each_area(inner, visit);
 }
 
 TEST(HoverText, EveryHelpIdOfTheGaugesHasAText) {
-    panel::Panel panel;
+    core::Panel panel;
     for (const char* module : {KORVAP_MODULE, VANTOR_MODULE, LUMO_MODULE, KORVCRS_MODULE, QUADRANT_MODULE}) {
-        const panel::Gauge& gauge = panel.load(module);
+        const core::Gauge& gauge = panel.load(module);
         if (gauge.mouse_areas() == nullptr) continue;
-        each_area(gauge.mouse_areas()->outermost(), [&](const panel::MouseArea& area) {
+        each_area(gauge.mouse_areas()->outermost(), [&](const core::MouseArea& area) {
             int32_t id = area.rect->help_id;
             if (id != 0) EXPECT_FALSE(live::help_text(id).starts_with("help 0x")) << gauge.name() << " " << id;
         });
@@ -31,8 +31,8 @@ TEST(HoverText, EveryHelpIdOfTheGaugesHasAText) {
 
 // Points of the guidance panel's face, shown at its own size.
 TEST(HoverText, NamesTheControlUnderThePointer) {
-    panel::Panel panel;
-    panel::Gauge& fgp = panel.load(KORVAP_MODULE);
+    core::Panel panel;
+    core::Gauge& fgp = panel.load(KORVAP_MODULE);
     struct Case {
         int32_t x, y;
         const char* text;

@@ -22,16 +22,16 @@ protected:
         live_.frame();
     }
     // A click at a point of the gauge's background bitmap (shown at its own size).
-    static void click(panel::Gauge& gauge, int32_t x, int32_t y) {
+    static void click(core::Gauge& gauge, int32_t x, int32_t y) {
         gauge.press(x, y);
         gauge.release();
     }
     const ReadoutEntry& last_entry() const { return live_.readout().entries().back(); }
 
-    panel::Panel panel_;
-    panel::Gauge* fgp_ = nullptr;
-    panel::Gauge* quadrant_ = nullptr;
-    panel::Gauge* engines_ = nullptr;
+    core::Panel panel_;
+    core::Gauge* fgp_ = nullptr;
+    core::Gauge* quadrant_ = nullptr;
+    core::Gauge* engines_ = nullptr;
     LivePanel live_{panel_, 4};
 };
 
@@ -80,7 +80,7 @@ TEST_F(Live, ThrottleLeverSpoolsTheEngineOverFrames) {
     live_.frame();
     double n1_one_frame = panel_.variables().get(kEngine1N1);
     EXPECT_GT(n1_one_frame, n1_before);
-    for (int i = 0; i < 2 * panel::kUpdatesPerSecond; ++i) live_.frame();
+    for (int i = 0; i < 2 * core::kUpdatesPerSecond; ++i) live_.frame();
     EXPECT_GT(panel_.variables().get(kEngine1N1), n1_one_frame);
     EXPECT_LT(panel_.variables().get(kEngine1N1), 16384) << "still spooling after two seconds";
     EXPECT_GT(engines_->element(4)->offset_y, tape_before) << "the N1 tape rises";
@@ -108,7 +108,7 @@ TEST_F(Live, HandDragOfALeverOverridesTheAutothrottle) {
     EXPECT_EQ(panel_.variables().get(kAts), 0);
     quadrant_->release();
     live_.hand_up();
-    for (int i = 0; i < panel::kUpdatesPerSecond; ++i) live_.frame();
+    for (int i = 0; i < core::kUpdatesPerSecond; ++i) live_.frame();
     EXPECT_EQ(panel_.variables().get(kEngine1Lever), 0);
 }
 

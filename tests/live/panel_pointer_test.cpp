@@ -10,7 +10,7 @@
 namespace {
 
 using live::PanelPointer;
-using panel::KeyEvent;
+using core::KeyEvent;
 
 constexpr int32_t kCourseX = 100, kCourseY = 50; // KORVcrs, 74 x 115 at its own size
 constexpr int32_t kQuadrantX = 200;              // quadrant at half size: 65 x 97, at the top
@@ -24,9 +24,9 @@ protected:
     }
     std::vector<KeyEvent> events() { return panel_.events().take(); }
 
-    panel::Panel panel_;
-    panel::Gauge* course_ = nullptr;
-    panel::Gauge* quadrant_ = nullptr;
+    core::Panel panel_;
+    core::Gauge* course_ = nullptr;
+    core::Gauge* quadrant_ = nullptr;
     std::optional<PanelPointer> pointer_;
 };
 
@@ -34,10 +34,10 @@ TEST_F(Pointer, HeldKnobRepeatsUntilReleased) {
     const int32_t x = kCourseX + 34 + 10, y = kCourseY + 72 + 10; // course knob, right half
     pointer_->press(x, y, 0);
     EXPECT_EQ(events(), (std::vector<KeyEvent>{{0x1007F, 1}}));
-    pointer_->tick(panel::kRepeatFirstDelayMs - 1);
+    pointer_->tick(core::kRepeatFirstDelayMs - 1);
     EXPECT_TRUE(events().empty());
-    pointer_->tick(panel::kRepeatFirstDelayMs);
-    pointer_->tick(panel::kRepeatFirstDelayMs + panel::kRepeatIntervalMs);
+    pointer_->tick(core::kRepeatFirstDelayMs);
+    pointer_->tick(core::kRepeatFirstDelayMs + core::kRepeatIntervalMs);
     EXPECT_EQ(events(), (std::vector<KeyEvent>{{0x1007F, 1}, {0x1007F, 1}}));
     pointer_->release();
     pointer_->tick(100000);
@@ -67,7 +67,7 @@ TEST_F(Pointer, DragStaysWithTheGaugeItBeganOn) {
 TEST_F(Pointer, HoverGivesTheAreaCursorAndHelpText) {
     struct Case {
         int32_t x, y;
-        const panel::Gauge* gauge;
+        const core::Gauge* gauge;
         int32_t cursor;
         std::string help;
     };
@@ -90,7 +90,7 @@ namespace {
 // A wheel notch is one click on the half that turns the way the wheel turned,
 // with no button held: no repeat follows.
 TEST_F(Pointer, WheelClicksTheHalfItTurnsToward) {
-    panel::Gauge& fgp = panel_.load(KORVAP_MODULE);
+    core::Gauge& fgp = panel_.load(KORVAP_MODULE);
     PanelPointer guidance({{&fgp, 0, 0}});
     struct Case {
         PanelPointer* pointer;
@@ -111,7 +111,7 @@ TEST_F(Pointer, WheelClicksTheHalfItTurnsToward) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.x << ", " << c.y << " by " << c.notches);
         c.pointer->wheel(c.x, c.y, c.notches);
-        c.pointer->tick(10 * panel::kRepeatFirstDelayMs);
+        c.pointer->tick(10 * core::kRepeatFirstDelayMs);
         EXPECT_EQ(events(), c.sent);
     }
 }

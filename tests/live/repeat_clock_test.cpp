@@ -7,8 +7,8 @@ namespace {
 using live::RepeatClock;
 
 TEST(RepeatClock, FirstDelayThenFixedIntervalAndNoBurstWhenLate) {
-    constexpr int64_t first = panel::kRepeatFirstDelayMs;
-    constexpr int64_t every = panel::kRepeatIntervalMs;
+    constexpr int64_t first = core::kRepeatFirstDelayMs;
+    constexpr int64_t every = core::kRepeatIntervalMs;
     RepeatClock clock;
     EXPECT_FALSE(clock.take_due(first)) << "not started";
     clock.start(1000);

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <sstream>
 
-#include "core/scenario.h"
-#include "core/scenario_runner.h"
+#include "scenario/scenario.h"
+#include "scenario/scenario_runner.h"
 #include "live/live_panel.h"
 #include "live/session_recorder.h"
 
@@ -27,10 +27,10 @@ struct Session {
         live.set_observer(&*recorder);
         pointer->set_observer(&*recorder);
     }
-    panel::Panel panel;
-    panel::Gauge* fgp = nullptr;
-    panel::Gauge* engines = nullptr;
-    panel::Gauge* quadrant = nullptr;
+    core::Panel panel;
+    core::Gauge* fgp = nullptr;
+    core::Gauge* engines = nullptr;
+    core::Gauge* quadrant = nullptr;
     std::vector<live::PlacedGauge> gauges;
     std::optional<live::PanelPointer> pointer;
     std::optional<live::SessionRecorder> recorder;
@@ -56,9 +56,9 @@ protected:
         session_.reset();
         return script;
     }
-    static panel::ScenarioResult replay(const std::string& text, std::string& errors) {
+    static scenario::ScenarioResult replay(const std::string& text, std::string& errors) {
         std::ostringstream out;
-        auto result = panel::run_scenario(panel::parse_scenario("recorded.scn", text), modules_dir(), out);
+        auto result = scenario::run_scenario(scenario::parse_scenario("recorded.scn", text), modules_dir(), out);
         errors = out.str();
         return result;
     }
@@ -95,14 +95,14 @@ TEST_F(Recording, HdgClicksApAndALeverDragReplayAndCheckTheLastFrame) {
     EXPECT_NE(script.find("repeat\n"), std::string::npos);
     EXPECT_NE(script.find("expect text 2 \"001\""), std::string::npos) << script;
     std::string errors;
-    EXPECT_EQ(replay(script, errors), panel::ScenarioResult::passed) << errors << script;
+    EXPECT_EQ(replay(script, errors), scenario::ScenarioResult::passed) << errors << script;
 
     // Without the first HDG click the replay departs at that gesture's check.
     size_t press = script.find("press 275 92\n");
     ASSERT_NE(press, std::string::npos);
     std::string changed = script;
     changed.erase(press, std::string("press 275 92\n").size());
-    EXPECT_EQ(replay(changed, errors), panel::ScenarioResult::failed);
+    EXPECT_EQ(replay(changed, errors), scenario::ScenarioResult::failed);
     EXPECT_NE(errors.find("expected events 0x10157=1, got none"), std::string::npos) << errors;
 }
 
@@ -117,7 +117,7 @@ TEST_F(Recording, WheelNotchesReplay) {
     std::string script = end_session();
     EXPECT_NE(script.find("\ngrab 30 40\n"), std::string::npos) << script;
     std::string errors;
-    EXPECT_EQ(replay(script, errors), panel::ScenarioResult::passed) << errors << script;
+    EXPECT_EQ(replay(script, errors), scenario::ScenarioResult::passed) << errors << script;
 }
 
 TEST_F(Recording, FramesWithNothingBetweenThemAreOneUpdateLine) {
@@ -126,7 +126,7 @@ TEST_F(Recording, FramesWithNothingBetweenThemAreOneUpdateLine) {
     std::string script = end_session();
     EXPECT_NE(script.find("\nupdate 1000\n"), std::string::npos) << script;
     std::string errors;
-    EXPECT_EQ(replay(script, errors), panel::ScenarioResult::passed) << errors;
+    EXPECT_EQ(replay(script, errors), scenario::ScenarioResult::passed) << errors;
 }
 
 TEST_F(Recording, FinishWritesTheScriptWholeInPlace) {
@@ -138,7 +138,7 @@ TEST_F(Recording, FinishWritesTheScriptWholeInPlace) {
     EXPECT_TRUE(std::filesystem::exists(path));
     EXPECT_FALSE(std::filesystem::exists(path.string() + ".part"));
     std::ostringstream out, errors;
-    EXPECT_EQ(panel::run_scenario_files({path.string()}, modules_dir(), out, errors), 0) << errors.str();
+    EXPECT_EQ(scenario::run_scenario_files({path.string()}, modules_dir(), out, errors), 0) << errors.str();
     EXPECT_EQ(out.str(), "1 passed, 0 failed\n");
 }
 

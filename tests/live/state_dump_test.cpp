@@ -12,9 +12,9 @@
 namespace {
 
 TEST(StateDump, ATextWithoutItsNulIsTheBuffersSixtyFourBytes) {
-    panel::Panel panel;
+    core::Panel panel;
     live::LivePanel live(panel);
-    panel::Gauge& gauge = panel.load(TEST_MODULES_DIR "/probe_odd.gau");
+    core::Gauge& gauge = panel.load(TEST_MODULES_DIR "/probe_odd.gau");
     panel.cycle();
     const live::PlacedGauge placed[] = {{&gauge, 0, 0}};
     std::ostringstream dump;

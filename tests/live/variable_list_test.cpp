@@ -32,11 +32,11 @@ protected:
         for (int i = 0; i < n; ++i) live_.frame();
     }
 
-    panel::Panel panel_;
-    panel::Gauge* fgp_ = nullptr;
-    panel::Gauge* engines_ = nullptr;
-    panel::Gauge* quadrant_ = nullptr;
-    panel::Gauge* standby_ = nullptr;
+    core::Panel panel_;
+    core::Gauge* fgp_ = nullptr;
+    core::Gauge* engines_ = nullptr;
+    core::Gauge* quadrant_ = nullptr;
+    core::Gauge* standby_ = nullptr;
     std::vector<live::PlacedGauge> gauges_;
     std::vector<live::VariableLine> lines_;
     live::LivePanel live_{panel_};
@@ -46,9 +46,9 @@ TEST_F(Variables, LinesNameEveryVariableReadAndWhoReadsIt) {
     const live::VariableLine& heading = line(kHeading);
     EXPECT_STREQ(heading.name, "heading setting");
     EXPECT_EQ(heading.value, 360);
-    EXPECT_EQ(heading.readers, (std::vector<const panel::Gauge*>{fgp_}));
-    EXPECT_EQ(line(0x80).readers, (std::vector<const panel::Gauge*>{quadrant_})) << "engine 1 lever";
-    EXPECT_EQ(line(kEngine1Epr).readers, (std::vector<const panel::Gauge*>{engines_, standby_}));
+    EXPECT_EQ(heading.readers, (std::vector<const core::Gauge*>{fgp_}));
+    EXPECT_EQ(line(0x80).readers, (std::vector<const core::Gauge*>{quadrant_})) << "engine 1 lever";
+    EXPECT_EQ(line(kEngine1Epr).readers, (std::vector<const core::Gauge*>{engines_, standby_}));
     EXPECT_STREQ(line(kEngine1Epr).name, "engine 1 EPR");
     ASSERT_FALSE(fgp_->module_variables().empty()) << "the guidance panel binds module variables";
     for (int32_t id : fgp_->module_variables()) EXPECT_EQ(line(id).readers.front(), fgp_);

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/host_error.h"
-#include "panel/gauges_folder.h"
+#include "panel_file/gauges_folder.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ TEST_F(GaugesFolder, NamesOutsideTheFolderAreNotFound) {
         try {
             find(c.module);
             ADD_FAILURE() << "found";
-        } catch (const panel::HostError& e) {
+        } catch (const core::HostError& e) {
             std::string expected = std::string("panel.cfg:7: module \"") + c.module + "\" " + c.error;
             EXPECT_EQ(std::string(e.what()).substr(0, expected.size()), expected);
         }

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/host_error.h"
-#include "panel/panel_background.h"
+#include "panel_file/panel_background.h"
 
 namespace {
 
@@ -102,21 +102,21 @@ TEST_F(PanelBackground, RefusesWithAWarningNamingTheLine) {
 TEST(DesignSize, OneNumberTakesTheHeightFromTheBackground) {
     panel_file::PanelFile file{"panel.cfg", {}};
     panel_file::Window window;
-    panel::Bitmap background{.width = 320, .height = 151, .pixels = {}};
+    core::Bitmap background{.width = 320, .height = 151, .pixels = {}};
     window.size = {640, 0};
-    EXPECT_EQ(panel_file::design_size(file, window, &background), (panel::Size{640, 302}));
+    EXPECT_EQ(panel_file::design_size(file, window, &background), (core::Size{640, 302}));
     background = {.width = 3, .height = 1, .pixels = {}};
-    EXPECT_EQ(panel_file::design_size(file, window, &background), (panel::Size{640, 213})); // truncated
-    EXPECT_EQ(panel_file::design_size(file, window, nullptr), (panel::Size{640, 0}));
+    EXPECT_EQ(panel_file::design_size(file, window, &background), (core::Size{640, 213})); // truncated
+    EXPECT_EQ(panel_file::design_size(file, window, nullptr), (core::Size{640, 0}));
     window.size = {640, 100};
-    EXPECT_EQ(panel_file::design_size(file, window, &background), (panel::Size{640, 100}));
+    EXPECT_EQ(panel_file::design_size(file, window, &background), (core::Size{640, 100}));
 
     window.size = {16384, 0};
     background = {.width = 1, .height = 8192, .pixels = {}};
     try {
         panel_file::design_size(file, window, &background);
         ADD_FAILURE() << "accepted";
-    } catch (const panel::HostError& e) {
+    } catch (const core::HostError& e) {
         EXPECT_STREQ(e.what(), "panel.cfg: [Window00] size_mm 16384 and its background of 1 x 8192 make a height "
                                "of 134217728, more than 16384");
     }

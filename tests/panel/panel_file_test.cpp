@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/host_error.h"
-#include "panel/panel_file.h"
+#include "panel_file/panel_file.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ GAUGE00=quadrant!TWIN_THROTTLES, 0, 0, 65
 
     const panel_file::Window& main = file.windows[0];
     EXPECT_EQ(main.number, 0);
-    EXPECT_EQ(main.size, (panel::Size{700, 300}));
+    EXPECT_EQ(main.size, (core::Size{700, 300}));
     EXPECT_EQ(main.background, 0x102030u);
     ASSERT_EQ(main.gauges.size(), 3u);
     const panel_file::GaugePlacement& autopilot = main.gauges[0];
@@ -53,7 +53,7 @@ GAUGE00=quadrant!TWIN_THROTTLES, 0, 0, 65
 
     const panel_file::Window& throttles = file.windows[1];
     EXPECT_EQ(throttles.number, 1);
-    EXPECT_EQ(throttles.size, (panel::Size{0, 0}));
+    EXPECT_EQ(throttles.size, (core::Size{0, 0}));
     EXPECT_EQ(throttles.background, 0u);
     ASSERT_EQ(throttles.gauges.size(), 1u);
     EXPECT_EQ(throttles.gauges[0].gauge, "TWIN_THROTTLES");
@@ -102,7 +102,7 @@ VIEW_FORWARD_WINDOWS=MAIN_PANEL
     EXPECT_EQ(main.title, "Main Panel");
     EXPECT_EQ(main.background_file, "Panel.bmp");
     EXPECT_EQ(main.background_line, 8);
-    EXPECT_EQ(main.size, (panel::Size{640, 0}));
+    EXPECT_EQ(main.size, (core::Size{640, 0}));
     EXPECT_EQ(main.position, 7);
     EXPECT_EQ(main.visible, true);
     EXPECT_EQ(main.ident, "MAIN_PANEL");
@@ -167,7 +167,7 @@ TEST(PanelFile, BadLinesAreNamedByFileAndLine) {
         try {
             parse_panel_file("panel.cfg", text);
             ADD_FAILURE() << "accepted";
-        } catch (const panel::HostError& e) {
+        } catch (const core::HostError& e) {
             EXPECT_EQ(std::string(e.what()), "panel.cfg:3: " + c.error);
         }
     }
@@ -191,7 +191,7 @@ TEST(PanelFile, LineEndsAndIndentationChangeNothing) {
         try {
             parse_panel_file("panel.cfg", "[Window00]" + crlf + longest + "x" + end);
             ADD_FAILURE() << "accepted a line one character too long";
-        } catch (const panel::HostError& e) {
+        } catch (const core::HostError& e) {
             EXPECT_STREQ(e.what(), "panel.cfg:2: line longer than 1024 characters");
         }
     }
@@ -205,7 +205,7 @@ TEST(PanelFile, ModuleNamesThatArePathsAreRefused) {
         try {
             parse_panel_file("panel.cfg", text);
             ADD_FAILURE() << "accepted";
-        } catch (const panel::HostError& e) {
+        } catch (const core::HostError& e) {
             EXPECT_EQ(std::string(e.what()),
                       std::string("panel.cfg:3: module \"") + name + "\" is a path; name a file of the gauges folder");
         }
@@ -216,7 +216,7 @@ TEST(PanelFile, UnreadableFileIsNamed) {
     try {
         panel_file::read_panel_file("/nonexistent/panel.cfg");
         ADD_FAILURE() << "read";
-    } catch (const panel::HostError& e) {
+    } catch (const core::HostError& e) {
         EXPECT_STREQ(e.what(), "/nonexistent/panel.cfg: cannot be read");
     }
 }

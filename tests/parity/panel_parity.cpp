@@ -54,9 +54,9 @@ uint32_t pixel(cairo_surface_t* s, int x, int y) {
 std::vector<render::PixelBox> text_boxes(const live::PanelLayout& layout) {
     std::vector<render::PixelBox> boxes;
     for (const live::PlacedGauge& placed : layout.gauges) {
-        const panel::Gauge& gauge = *placed.gauge;
+        const core::Gauge& gauge = *placed.gauge;
         render::DisplayScale scale = render::DisplayScale::of(gauge.background_size(), gauge.display_size());
-        for (const panel::PlacedElement& element : gauge.elements()) {
+        for (const core::PlacedElement& element : gauge.elements()) {
             if (element.kind != kString) continue;
             const auto& string = element.as<StringElement>();
             render::PixelBox box = render::displayed_box(scale, element.element->x, element.element->y,
@@ -89,10 +89,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::vector<render::PixelBox> boxes;
-    panel::Panel panel;
+    core::Panel panel;
     try {
         boxes = text_boxes(live::load_panel_layout(panel, argv[3], argv[4]));
-    } catch (const panel::HostError& e) {
+    } catch (const core::HostError& e) {
         std::fprintf(stderr, "panel_parity: %s\n", e.what());
         return 2;
     }

@@ -35,7 +35,7 @@ struct AircraftWindow {
     }
     void paint(render::Lighting lighting = render::Lighting::day) { painter.paint(canvas, lighting); }
 
-    panel::Panel panel;
+    core::Panel panel;
     live::PanelLayout layout;
     render::PanelPainter painter;
     render::Canvas canvas;
@@ -50,7 +50,7 @@ TEST(AircraftPanel, MainWindowShowsItsBackgroundUnderAndBetweenTheGauges) {
     }
     AircraftWindow main(0);
     EXPECT_EQ(main.layout.title, "Main Panel");
-    EXPECT_EQ(main.layout.size, (panel::Size{640, 300})); // size_mm=640 and a 320 x 150 bitmap
+    EXPECT_EQ(main.layout.size, (core::Size{640, 300})); // size_mm=640 and a 320 x 150 bitmap
     EXPECT_EQ(main.layout.gauges.size(), 3u);
     ASSERT_EQ(main.layout.warnings.size(), 1u);
     EXPECT_EQ(main.layout.warnings[0], std::string(AIRCRAFT_PANEL) + ":29: module \"skyclock\" is not in the gauges folder " +
@@ -117,7 +117,7 @@ TEST(AircraftPanel, NightDimsTheBackgroundAndARepaintMatchesAWholePaint) {
 TEST(AircraftPanel, TheOtherWindowsHoldTheirOwnGauges) {
     {
         AircraftWindow overhead(1);
-        EXPECT_EQ(overhead.layout.size, (panel::Size{300, 120}));
+        EXPECT_EQ(overhead.layout.size, (core::Size{300, 120}));
         overhead.paint();
         EXPECT_EQ(overhead.canvas.pixel(10, 10), render::kOutlineColour);
         EXPECT_EQ(overhead.canvas.pixel(5, 5), 0x32323Cu);
@@ -128,7 +128,7 @@ TEST(AircraftPanel, TheOtherWindowsHoldTheirOwnGauges) {
     EXPECT_EQ(pedestal.layout.warnings.size(), 0u);
     ASSERT_EQ(pedestal.layout.gauges.size(), 2u);
     EXPECT_STREQ(pedestal.layout.gauges[1].gauge->name(), "TWIN_THROTTLES");
-    EXPECT_EQ(pedestal.layout.gauges[1].gauge->display_size(), (panel::Size{130, 195}));
+    EXPECT_EQ(pedestal.layout.gauges[1].gauge->display_size(), (core::Size{130, 195}));
 }
 
 } // namespace

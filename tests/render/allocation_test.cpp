@@ -25,9 +25,9 @@ TEST(Allocations, TheCountSeesAMalloc) {
 TEST(Allocations, AFrameAllocatesNothingOnceTheGaugeIsInstalled) {
     std::ostringstream warnings;
     platform::TextEngine fonts(FONT_FOLDER, warnings);
-    panel::Panel panel;
+    core::Panel panel;
     // Every element kind; twice the background's size, so every image is scaled.
-    panel::Gauge& gauge = panel.load(PROBE_PLAIN, {128, 0});
+    core::Gauge& gauge = panel.load(PROBE_PLAIN, {128, 0});
     render::GaugePainter painter(gauge, fonts);
     render::Canvas canvas(gauge.display_size());
     render::PixelTarget target = canvas.target(0, 0, gauge.display_size());

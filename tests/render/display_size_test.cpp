@@ -9,14 +9,14 @@ namespace {
 
 TEST(DisplaySize, HalfWidthGaugeIsDrawnAndReportedAtHalfSize) {
     ProbePicture probe(PROBE_FULL, {32, 0});
-    ASSERT_EQ(probe.gauge.display_size(), (panel::Size{32, 24}));
+    ASSERT_EQ(probe.gauge.display_size(), (core::Size{32, 24}));
     const auto& root = probe.gauge.element(0)->as<StaticImageElement>();
     ASSERT_NE(root.loaded_image, nullptr);
     EXPECT_EQ(root.loaded_image->width, 32);
     EXPECT_EQ(root.loaded_image->height, 24);
 
     probe.paint();
-    EXPECT_EQ(probe.canvas->size(), (panel::Size{32, 24}));
+    EXPECT_EQ(probe.canvas->size(), (core::Size{32, 24}));
     EXPECT_TRUE(probe.box_is({0, 0, 4, 4}, kUnpainted)); // the black 8 x 8 corner, halved
     EXPECT_TRUE(probe.box_is({4, 0, 28, 4}, kFace));
 
@@ -25,9 +25,9 @@ TEST(DisplaySize, HalfWidthGaugeIsDrawnAndReportedAtHalfSize) {
     probe.panel.events().take();
     probe.gauge.press(25, 6);
     probe.gauge.release();
-    std::vector<panel::KeyEvent> events = probe.panel.events().take();
+    std::vector<core::KeyEvent> events = probe.panel.events().take();
     ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(events[0], (panel::KeyEvent{0x103, (24 - 6) * 1000 / 24}));
+    EXPECT_EQ(events[0], (core::KeyEvent{0x103, (24 - 6) * 1000 / 24}));
 }
 
 TEST(DisplaySize, ResizedGaugeIsRedrawnAtItsNewSize) {

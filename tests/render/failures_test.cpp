@@ -25,7 +25,7 @@ TEST(Failures, EffectOfARecordListUnderActiveKeys) {
                           Case{&lever, {1}, FailureEffect::blank}, Case{&lever, {1, 2}, FailureEffect::blank},
                           Case{&lever, {7}, FailureEffect::none}, Case{&window, {2}, FailureEffect::blank},
                           Case{&other_action, {1}, FailureEffect::none}}) {
-        panel::ActiveFailures active;
+        core::ActiveFailures active;
         for (int32_t key : c.active) active.set(key, true);
         EXPECT_EQ(render::failure_effect(*c.records, active), c.effect)
             << "records " << c.records->size() << ", first key " << c.records->front().key << ", "

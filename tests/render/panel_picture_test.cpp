@@ -2,8 +2,8 @@
 // the window's background colour.
 #include <gtest/gtest.h>
 
-#include "panel/gauges_folder.h"
-#include "panel/panel_file.h"
+#include "panel_file/gauges_folder.h"
+#include "panel_file/panel_file.h"
 #include "probe_picture.h"
 #include "render/panel_painter.h"
 
@@ -16,10 +16,10 @@ TEST(PanelPicture, GaugesAtTheirPlacesOverTheBackground) {
     const panel_file::Window& window = file.windows[0];
     std::string modules = std::string(PROBE_PLAIN).substr(0, std::string(PROBE_PLAIN).rfind('/'));
 
-    panel::Panel panel;
+    core::Panel panel;
     render::PanelPainter painter(test_fonts(), window.background);
     for (const panel_file::GaugePlacement& g : window.gauges) {
-        panel::Gauge& gauge = panel.load(panel_file::find_module(modules, file, g), {g.width, g.height}, g.gauge);
+        core::Gauge& gauge = panel.load(panel_file::find_module(modules, file, g), {g.width, g.height}, g.gauge);
         painter.add(gauge, g.x, g.y);
     }
     render::Canvas canvas(window.size);

@@ -36,7 +36,7 @@ inline platform::TextEngine& test_fonts() {
 
 class ProbePicture {
 public:
-    explicit ProbePicture(const char* module, panel::RequestedSize size = {})
+    explicit ProbePicture(const char* module, core::RequestedSize size = {})
         : gauge(panel.load(module, size)), painter(gauge, test_fonts()),
           canvas(std::make_unique<render::Canvas>(gauge.display_size())) {}
 
@@ -73,8 +73,8 @@ public:
         return text;
     }
 
-    panel::Panel panel;
-    panel::Gauge& gauge;
+    core::Panel panel;
+    core::Gauge& gauge;
     render::GaugePainter painter;
     std::unique_ptr<render::Canvas> canvas;
 };

@@ -23,9 +23,9 @@ constexpr Box kReadoutBoxes[] = {
 };
 
 TEST(StandbyEnginePicture, OutsideTheReadoutBoxesNothingIsDrawn) {
-    panel::Panel panel;
+    core::Panel panel;
     platform::TextEngine fonts(FONT_FOLDER, std::cerr);
-    panel::Gauge& gauge = panel.load(LUMO_MODULE);
+    core::Gauge& gauge = panel.load(LUMO_MODULE);
     for (double power : {0.0, 16384.0}) {
         SCOPED_TRACE(power);
         for (int32_t token : {0x8E, 0xB1, 0x90, 0xB3, 0x88, 0xAB, 0x87, 0xAA}) panel.variables().set(token, power);

@@ -89,8 +89,8 @@ TEST_F(StandbyEngineRecords, EnginePairsDifferOnlyInXTokenAndTextRule) {
 }
 
 TEST(StandbyEngineBitmap, BackgroundIsAllBlack) {
-    panel::Panel panel;
-    const panel::Bitmap& background = panel.load(LUMO_MODULE).element(0)->images[0];
+    core::Panel panel;
+    const core::Bitmap& background = panel.load(LUMO_MODULE).element(0)->images[0];
     EXPECT_EQ(background.width, 162);
     EXPECT_EQ(background.height, 205);
     for (uint32_t pixel : background.pixels) ASSERT_EQ(pixel, 0xFF000000u);

@@ -42,8 +42,8 @@ protected:
         return *reinterpret_cast<T*>(root().header.next_list[n - 1]);
     }
 
-    panel::Panel panel_;
-    panel::Gauge* gauge_ = nullptr;
+    core::Panel panel_;
+    core::Gauge* gauge_ = nullptr;
 
 private:
     const char* module_path_;

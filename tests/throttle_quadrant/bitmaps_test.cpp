@@ -12,20 +12,20 @@ uint32_t grey_level(uint32_t pixel) { return ((pixel >> 16 & 255) + (pixel >> 8 
 class QuadrantBitmaps : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        panel_ = new panel::Panel;
+        panel_ = new core::Panel;
         gauge_ = &panel_->load(QUADRANT_MODULE);
     }
     static void TearDownTestSuite() { delete panel_; }
 
-    static const panel::Bitmap& background() { return gauge_->element(0)->images[0]; }
-    static const panel::Bitmap& knob(int engine) { return gauge_->element(engine == 2 ? 1 : 2)->images[0]; }
+    static const core::Bitmap& background() { return gauge_->element(0)->images[0]; }
+    static const core::Bitmap& knob(int engine) { return gauge_->element(engine == 2 ? 1 : 2)->images[0]; }
 
-    static panel::Panel* panel_;
-    static panel::Gauge* gauge_;
+    static core::Panel* panel_;
+    static core::Gauge* gauge_;
 };
 
-panel::Panel* QuadrantBitmaps::panel_ = nullptr;
-panel::Gauge* QuadrantBitmaps::gauge_ = nullptr;
+core::Panel* QuadrantBitmaps::panel_ = nullptr;
+core::Gauge* QuadrantBitmaps::gauge_ = nullptr;
 
 TEST_F(QuadrantBitmaps, BackgroundIsAllBlack) {
     EXPECT_EQ(background().width, 130);
@@ -37,7 +37,7 @@ TEST_F(QuadrantBitmaps, BackgroundIsAllBlack) {
 // toward the middle, nothing black inside, and a dark numeral in the centre.
 TEST_F(QuadrantBitmaps, Knobs) {
     for (int engine : {1, 2}) {
-        const panel::Bitmap& k = knob(engine);
+        const core::Bitmap& k = knob(engine);
         SCOPED_TRACE(engine);
         ASSERT_EQ(k.width, 63);
         ASSERT_EQ(k.height, 45);

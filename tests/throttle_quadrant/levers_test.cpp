@@ -16,12 +16,12 @@ protected:
     int32_t call_handler(int n, int32_t y, uint32_t flags) {
         const MouseRect& child = gauge_->mouse_areas()->outermost().rect[n];
         MousePoint point = {12345, y};
-        panel::ServiceScope scope(*gauge_);
+        core::ServiceScope scope(*gauge_);
         return child.handler(&point, flags);
     }
 
-    panel::Panel panel_;
-    panel::Gauge* gauge_ = nullptr;
+    core::Panel panel_;
+    core::Gauge* gauge_ = nullptr;
 };
 
 // Engine 2's knob is element 1, engine 1's element 2; both top edges at y 65
@@ -47,7 +47,7 @@ TEST_F(QuadrantLevers, HandlersReturnZeroAndIgnoreXAndFlags) {
     EXPECT_EQ(call_handler(1, 65, kMouseLeftClick), 0);
     EXPECT_EQ(call_handler(2, 65, kMouseLeftDrag), 0);
     EXPECT_EQ(call_handler(1, 65, 0), 0);
-    const std::vector<panel::KeyEvent> expected = {{0x1011C, 10922}, {0x1011D, 10922}, {0x1011C, 10922}};
+    const std::vector<core::KeyEvent> expected = {{0x1011C, 10922}, {0x1011D, 10922}, {0x1011C, 10922}};
     EXPECT_EQ(panel_.events().events(), expected);
 }
 
@@ -60,7 +60,7 @@ TEST_F(QuadrantLevers, HeightIsReadAtEveryCall) {
     for (const Case& c : {Case{130, 48, 12350}, Case{65, 48, 8275}, Case{260, 48, 14366}, Case{130, 48, 12350}}) {
         gauge_->set_display_size({c.width, 0});
         call_handler(1, c.y, kMouseLeftClick);
-        const std::vector<panel::KeyEvent> expected = {{0x1011C, c.value}};
+        const std::vector<core::KeyEvent> expected = {{0x1011C, c.value}};
         EXPECT_EQ(panel_.events().take(), expected) << "width " << c.width;
     }
 }

@@ -40,8 +40,8 @@ protected:
         return {first, last};
     }
 
-    panel::Panel panel_;
-    panel::Gauge* gauge_ = nullptr;
+    core::Panel panel_;
+    core::Gauge* gauge_ = nullptr;
     platform::TextEngine fonts_;
 };
 

@@ -47,10 +47,10 @@ TEST(PanelScaler, OtherScalesBlendNeighboursWithinTheArea) {
 // box's reach, and the reach is no wider than that at a whole multiple:
 // scaled whole before and after, at fits from a third to three times.
 TEST(PanelScaler, AChangedBoxReachesEveryWindowPixelItChanges) {
-    constexpr panel::Size kPanel{23, 11};
+    constexpr core::Size kPanel{23, 11};
     const render::PixelBox boxes[] = {{0, 0, 1, 1}, {5, 3, 4, 2}, {22, 10, 1, 1}, {20, 0, 9, 30}};
-    for (panel::Size area : {panel::Size{69, 33}, panel::Size{46, 22}, panel::Size{35, 17}, panel::Size{31, 29},
-                             panel::Size{17, 8}, panel::Size{8, 4}}) {
+    for (core::Size area : {core::Size{69, 33}, core::Size{46, 22}, core::Size{35, 17}, core::Size{31, 29},
+                             core::Size{17, 8}, core::Size{8, 4}}) {
         for (const render::PixelBox& box : boxes) {
             SCOPED_TRACE(testing::Message() << "window " << area.width << " x " << area.height << ", box at "
                                             << box.x << ", " << box.y);

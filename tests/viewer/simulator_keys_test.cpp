@@ -5,7 +5,7 @@
 
 namespace {
 
-using panel::KeyEvent;
+using core::KeyEvent;
 using platform::Key;
 
 TEST(SimulatorKeys, ThrottleKeysAndTheAutopilotMaster) {

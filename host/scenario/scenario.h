@@ -9,7 +9,7 @@
 
 #include "core/event_log.h"
 
-namespace panel {
+namespace scenario {
 
 // An expected float: exact unless a tolerance was written (VALUE~TOL).
 struct ExpectedValue {
@@ -37,7 +37,7 @@ struct Step {
     int32_t pixel_x = 0, pixel_y = 0; // expect pixel: a point of the element's bitmap
     uint32_t colour = 0;     // expect pixel: 0xRRGGBB
     std::string text;        // expect text
-    std::vector<KeyEvent> events;   // expect events; empty for none
+    std::vector<core::KeyEvent> events;   // expect events; empty for none
     std::vector<std::string> calls; // expect calls; empty for none
 };
 
@@ -47,7 +47,7 @@ struct Scenario {
 };
 
 // Reads and parses a scenario file. Throws ScenarioSyntaxError with
-// "FILE:LINE: cannot parse: ..." for the first bad line, HostError when the
+// "FILE:LINE: cannot parse: ..." for the first bad line, core::HostError when the
 // file cannot be read.
 Scenario parse_scenario_file(const std::string& path);
 Scenario parse_scenario(const std::string& path, const std::string& text);
@@ -57,10 +57,4 @@ public:
     explicit ScenarioSyntaxError(const std::string& message) : std::runtime_error(message) {}
 };
 
-// Number forms of the language, shared with the command line and panel files.
-bool parse_integer(const std::string& word, int32_t& out); // decimal or 0x-hex, optional sign
-bool parse_float(const std::string& word, double& out);    // decimal, nan, inf, -inf, or an integer
-// The shortest decimal that parse_float reads back as the same double; nan, inf, -inf.
-std::string format_float(double v);
-
-} // namespace panel
+} // namespace scenario

@@ -1,12 +1,12 @@
-#include "panel/panel_folder.h"
+#include "panel_file/panel_folder.h"
 
 #include <filesystem>
 #include <optional>
 #include <system_error>
 
 #include "core/host_error.h"
-#include "panel/config_lines.h"
-#include "panel/gauges_folder.h"
+#include "panel_file/config_lines.h"
+#include "panel_file/gauges_folder.h"
 
 namespace panel_file {
 namespace {
@@ -34,10 +34,10 @@ std::string find_panel_file(const std::string& argument) {
         if (std::optional<std::string> file = find_in_folder(argument, {"panel.cfg"})) return *file;
         if (std::optional<fs::path> panel = subfolder(argument, "panel"))
             if (std::optional<std::string> file = find_in_folder(panel->string(), {"panel.cfg"})) return *file;
-    } catch (const panel::HostError& e) {
-        throw panel::HostError(argument + ": " + e.what());
+    } catch (const core::HostError& e) {
+        throw core::HostError(argument + ": " + e.what());
     }
-    throw panel::HostError(argument + ": no panel.cfg in it or in its panel folder");
+    throw core::HostError(argument + ": no panel.cfg in it or in its panel folder");
 }
 
 } // namespace panel_file

@@ -50,7 +50,7 @@ struct GaugePlacement {
 struct Window {
     int number = 0;
     std::string title;            // its [Window Titles] name; empty without that section
-    panel::Size size;             // size_mm; 0 x 0 when not given, height 0 when only the width is
+    core::Size size;             // size_mm; 0 x 0 when not given, height 0 when only the width is
     uint32_t background = 0;      // 0x00RRGGBB
     std::string background_file;  // file=, as written; empty when not given
     int background_line = 0;
@@ -73,7 +73,7 @@ struct PanelFile {
     std::vector<const Window*> visible_windows() const;
 };
 
-// Throws panel::HostError("PATH:LINE: what is wrong"), or "PATH: reason" when
+// Throws core::HostError("PATH:LINE: what is wrong"), or "PATH: reason" when
 // the file cannot be read.
 PanelFile read_panel_file(const std::string& path);
 PanelFile parse_panel_file(const std::string& path, const std::string& text);

@@ -1,4 +1,4 @@
-#include "panel/config_lines.h"
+#include "panel_file/config_lines.h"
 
 #include <cctype>
 

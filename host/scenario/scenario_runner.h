@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/scenario.h"
+#include "scenario/scenario.h"
 
-namespace panel {
+namespace scenario {
 
 enum class ScenarioResult { passed, failed, unparseable };
 
@@ -20,4 +20,4 @@ ScenarioResult run_scenario(const Scenario& scenario, const std::string& modules
 int run_scenario_files(const std::vector<std::string>& files, const std::string& modules_dir, std::ostream& out,
                        std::ostream& errors);
 
-} // namespace panel
+} // namespace scenario

@@ -1,11 +1,11 @@
-#include "panel/gauges_folder.h"
+#include "panel_file/gauges_folder.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
 
 #include "core/host_error.h"
-#include "panel/config_lines.h"
+#include "panel_file/config_lines.h"
 
 namespace panel_file {
 namespace {
@@ -39,7 +39,7 @@ std::optional<std::string> find_in_folder(const std::string& folder, const std::
     std::vector<std::string> entries;
     for (const fs::directory_entry& entry : fs::directory_iterator(dir, error))
         if (entry.is_regular_file(error)) entries.push_back(entry.path().filename().string());
-    if (error) throw panel::HostError("folder " + folder + " cannot be read: " + error.message());
+    if (error) throw core::HostError("folder " + folder + " cannot be read: " + error.message());
     std::sort(entries.begin(), entries.end());
     for (const std::string& name : names)
         for (const std::string& entry : entries)
@@ -50,7 +50,7 @@ std::optional<std::string> find_in_folder(const std::string& folder, const std::
 std::optional<std::string> locate_module(const std::string& gauges_dir, const PanelFile& file,
                                          const GaugePlacement& placement) {
     if (!is_plain_module_name(placement.module))
-        throw panel::HostError(line_of(file, placement) + "module \"" + placement.module +
+        throw core::HostError(line_of(file, placement) + "module \"" + placement.module +
                                "\" is a path; name a file of the gauges folder");
     std::vector<std::string> names;
     if (ends_with_module_extension(placement.module)) {
@@ -60,14 +60,14 @@ std::optional<std::string> locate_module(const std::string& gauges_dir, const Pa
     }
     try {
         return find_in_folder(gauges_dir, names);
-    } catch (const panel::HostError& e) {
-        throw panel::HostError(line_of(file, placement) + "gauges " + e.what());
+    } catch (const core::HostError& e) {
+        throw core::HostError(line_of(file, placement) + "gauges " + e.what());
     }
 }
 
 std::string find_module(const std::string& gauges_dir, const PanelFile& file, const GaugePlacement& placement) {
     if (std::optional<std::string> found = locate_module(gauges_dir, file, placement)) return *found;
-    throw panel::HostError(line_of(file, placement) + "module \"" + placement.module +
+    throw core::HostError(line_of(file, placement) + "module \"" + placement.module +
                            "\" is not in the gauges folder " + gauges_dir);
 }
 

@@ -1,4 +1,4 @@
-#include "core/scenario_runner.h"
+#include "scenario/scenario_runner.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,9 +6,10 @@
 
 #include "core/host_error.h"
 #include "core/module.h"
+#include "core/number_text.h"
 #include "core/panel.h"
 
-namespace panel {
+namespace scenario {
 namespace {
 
 // An unmet expectation or an error at one line; the message follows "FILE:LINE: ".
@@ -16,18 +17,13 @@ struct StepFailure {
     std::string message;
 };
 
-std::string hex(int32_t v) {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%X", static_cast<unsigned>(v));
-    return text;
-}
 
-std::string events_text(const std::vector<KeyEvent>& events) {
+std::string events_text(const std::vector<core::KeyEvent>& events) {
     if (events.empty()) return "none";
     std::string text;
-    for (const KeyEvent& e : events) {
+    for (const core::KeyEvent& e : events) {
         if (!text.empty()) text += ' ';
-        text += hex(e.id);
+        text += core::hex(e.id);
         text += '=';
         text += std::to_string(e.value);
     }
@@ -104,19 +100,19 @@ public:
         case StepKind::drag: gauge().drag(s.a, s.b); break;
         case StepKind::release: gauge().release(); break;
         case StepKind::expect_text: {
-            const PlacedElement& e = element(s.a, kString);
+            const core::PlacedElement& e = element(s.a, kString);
             std::string got(e.text_shown());
             if (got != s.text) fail("expected text \"" + s.text + "\", got \"" + got + "\"");
             break;
         }
         case StepKind::expect_returned: {
-            const PlacedElement& e = element(s.a, kString);
+            const core::PlacedElement& e = element(s.a, kString);
             expect_value("returned", s.expected, e.returned);
             break;
         }
         case StepKind::expect_value: expect_element_value(s); break;
         case StepKind::expect_image: {
-            const PlacedElement& e = element(s.a);
+            const core::PlacedElement& e = element(s.a);
             if (e.kind == kString) fail("element " + std::to_string(s.a) + " is a string and shows no image");
             if (e.shown_resource_id() != s.image)
                 fail("expected image " + std::to_string(s.image) + ", got " + std::to_string(e.shown_resource_id()));
@@ -124,21 +120,21 @@ public:
         }
         case StepKind::expect_pixel: expect_pixel(s); break;
         case StepKind::expect_offset: {
-            const PlacedElement& e = element(s.a, kMovingImage);
+            const core::PlacedElement& e = element(s.a, kMovingImage);
             expect_value(std::string("offset ") + s.axis, s.expected, s.axis == 'x' ? e.offset_x : e.offset_y);
             break;
         }
         case StepKind::expect_events: {
-            std::vector<KeyEvent> got = panel_.events().take();
+            std::vector<core::KeyEvent> got = panel_.events().take();
             if (got != s.events) fail("expected events " + events_text(s.events) + ", got " + events_text(got));
             break;
         }
         case StepKind::expect_var:
-            expect_value("var " + hex(s.a), s.expected, panel_.variables().get(s.a));
+            expect_value("var " + core::hex(s.a), s.expected, panel_.variables().get(s.a));
             break;
         case StepKind::expect_calls: {
             std::vector<std::string> got;
-            for (const HostCall& call : panel_.calls().take()) got.emplace_back(call.slot);
+            for (const core::HostCall& call : panel_.calls().take()) got.emplace_back(call.slot);
             if (got != s.calls) fail("expected calls " + calls_text(s.calls) + ", got " + calls_text(got));
             break;
         }
@@ -148,13 +144,13 @@ public:
 private:
     [[noreturn]] static void fail(const std::string& message) { throw StepFailure{message}; }
 
-    Gauge& gauge() {
+    core::Gauge& gauge() {
         if (gauge_ == nullptr) fail("no gauge loaded");
         return *gauge_;
     }
 
-    const PlacedElement& element(int32_t index) {
-        const PlacedElement* e = gauge().element(index);
+    const core::PlacedElement& element(int32_t index) {
+        const core::PlacedElement* e = gauge().element(index);
         if (e == nullptr)
             fail("no element " + std::to_string(index) + " (the gauge has " +
                  std::to_string(gauge().elements().empty() ? 0 : gauge().elements().size() - 1) +
@@ -162,19 +158,19 @@ private:
         return *e;
     }
 
-    const PlacedElement& element(int32_t index, ElementKind kind) {
-        const PlacedElement& e = element(index);
+    const core::PlacedElement& element(int32_t index, ElementKind kind) {
+        const core::PlacedElement& e = element(index);
         if (e.kind != kind)
             fail("element " + std::to_string(index) + " is a " + kind_name(e.kind) + ", not a " + kind_name(kind));
         return e;
     }
 
     static void expect_value(const std::string& what, const ExpectedValue& expected, double got) {
-        if (!expected.matches(got)) fail("expected " + what + " " + expected.text + ", got " + format_float(got));
+        if (!expected.matches(got)) fail("expected " + what + " " + expected.text + ", got " + core::format_float(got));
     }
 
     void expect_element_value(const Step& s) {
-        const PlacedElement& e = element(s.a);
+        const core::PlacedElement& e = element(s.a);
         std::string index = std::to_string(s.a);
         switch (e.kind) {
         case kString:
@@ -193,33 +189,27 @@ private:
     }
 
     void expect_pixel(const Step& s) {
-        const PlacedElement& e = element(s.a);
+        const core::PlacedElement& e = element(s.a);
         if (e.kind == kString) fail("element " + std::to_string(s.a) + " is a string and has no bitmap");
-        const Bitmap& bitmap = e.kind == kIcon ? e.images[static_cast<size_t>(e.icon_image)] : e.images[0];
+        const core::Bitmap& bitmap = e.kind == kIcon ? e.images[static_cast<size_t>(e.icon_image)] : e.images[0];
         if (s.pixel_x < 0 || s.pixel_y < 0 || s.pixel_x >= bitmap.width || s.pixel_y >= bitmap.height)
             fail("pixel (" + std::to_string(s.pixel_x) + ", " + std::to_string(s.pixel_y) + ") lies outside the " +
                  std::to_string(bitmap.width) + " x " + std::to_string(bitmap.height) + " bitmap");
         uint32_t got = bitmap.at(s.pixel_x, s.pixel_y) & 0xFFFFFF;
-        if (got != s.colour) fail("expected pixel colour " + colour(s.colour) + ", got " + colour(got));
-    }
-
-    static std::string colour(uint32_t rgb) {
-        char text[16];
-        std::snprintf(text, sizeof text, "0x%06X", rgb);
-        return text;
+        if (got != s.colour) fail("expected pixel colour " + core::hex(s.colour, 6) + ", got " + core::hex(got, 6));
     }
 
     void check_text_guards() {
         for (const auto& g : panel_.gauges())
-            for (const PlacedElement& e : g->elements())
+            for (const core::PlacedElement& e : g->elements())
                 if (e.text && !e.text->guard_intact())
                     fail(std::string(g->name()) + " element " + std::to_string(e.index) +
-                         " wrote past the end of its " + std::to_string(TextBuffer::kSize) + "-byte text buffer");
+                         " wrote past the end of its " + std::to_string(core::TextBuffer::kSize) + "-byte text buffer");
     }
 
     std::string modules_dir_;
-    Panel panel_;
-    Gauge* gauge_ = nullptr;
+    core::Panel panel_;
+    core::Gauge* gauge_ = nullptr;
 };
 
 } // namespace
@@ -232,7 +222,7 @@ ScenarioResult run_scenario(const Scenario& scenario, const std::string& modules
         } catch (const StepFailure& failure) {
             errors << scenario.path << ":" << step.line << ": " << failure.message << "\n";
             return ScenarioResult::failed;
-        } catch (const HostError& error) {
+        } catch (const core::HostError& error) {
             errors << scenario.path << ":" << step.line << ": " << error.what() << "\n";
             return ScenarioResult::failed;
         }
@@ -251,7 +241,7 @@ int run_scenario_files(const std::vector<std::string>& files, const std::string&
         } catch (const ScenarioSyntaxError& error) {
             errors << error.what() << "\n";
             result = ScenarioResult::unparseable;
-        } catch (const HostError& error) {
+        } catch (const core::HostError& error) {
             errors << error.what() << "\n";
             result = ScenarioResult::unparseable;
         }
@@ -263,4 +253,4 @@ int run_scenario_files(const std::vector<std::string>& files, const std::string&
     return unparseable ? 2 : failed != 0 ? 1 : 0;
 }
 
-} // namespace panel
+} // namespace scenario

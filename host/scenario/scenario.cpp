@@ -1,7 +1,5 @@
-#include "core/scenario.h"
+#include "scenario/scenario.h"
 
-#include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -9,63 +7,9 @@
 
 #include "core/host_error.h"
 #include "core/host_service_table.h"
+#include "core/number_text.h"
 
-namespace panel {
-
-// Decimal or 0x-hex, with an optional sign.
-bool parse_integer(const std::string& word, int32_t& out) {
-    size_t i = 0;
-    bool negative = false;
-    if (i < word.size() && (word[i] == '-' || word[i] == '+')) negative = word[i++] == '-';
-    int base = 10;
-    if (word.size() - i > 2 && word[i] == '0' && (word[i + 1] == 'x' || word[i + 1] == 'X')) {
-        base = 16;
-        i += 2;
-    }
-    if (i >= word.size()) return false;
-    long long v = 0;
-    for (; i < word.size(); ++i) {
-        char c = word[i];
-        int digit = c >= '0' && c <= '9'                 ? c - '0'
-                    : base == 16 && c >= 'a' && c <= 'f' ? c - 'a' + 10
-                    : base == 16 && c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                                         : -1;
-        if (digit < 0) return false;
-        v = v * base + digit;
-        if (v > 0xFFFFFFFFLL) return false;
-    }
-    if (negative) v = -v;
-    // Hex may spell any 32-bit pattern (0xFFFFFFFF is -1); decimal must fit int32.
-    if (base == 16 && !negative && v > INT32_MAX) v -= 0x100000000LL;
-    if (v < INT32_MIN || v > INT32_MAX) return false;
-    out = static_cast<int32_t>(v);
-    return true;
-}
-
-// Decimal, nan, inf, -inf, or an integer as above.
-bool parse_float(const std::string& word, double& out) {
-    if (word == "nan") return (out = std::nan(""), true);
-    if (word == "inf" || word == "+inf") return (out = HUGE_VAL, true);
-    if (word == "-inf") return (out = -HUGE_VAL, true);
-    int32_t integer = 0;
-    if (word.size() > 2 && word.find_first_of("xX") != std::string::npos)
-        return parse_integer(word, integer) && (out = integer, true);
-    if (word.empty() || word.find_first_not_of("0123456789+-.eE") != std::string::npos) return false;
-    errno = 0;
-    char* end = nullptr;
-    out = std::strtod(word.c_str(), &end);
-    // Underflow (a denormal such as 4.9e-324) is a value; overflow is not.
-    bool overflow = errno == ERANGE && std::isinf(out);
-    return end == word.c_str() + word.size() && !overflow;
-}
-
-std::string format_float(double v) {
-    if (std::isnan(v)) return "nan";
-    if (std::isinf(v)) return v < 0 ? "-inf" : "inf";
-    char text[32];
-    auto result = std::to_chars(text, text + sizeof text, v);
-    return std::string(text, result.ptr);
-}
+namespace scenario {
 
 namespace {
 
@@ -107,16 +51,16 @@ bool split(const std::string& line, Words& out) {
 bool parse_expected(const std::string& word, ExpectedValue& out) {
     auto tilde = word.find('~');
     out.text = word;
-    if (!parse_float(word.substr(0, tilde), out.value)) return false;
+    if (!core::parse_float(word.substr(0, tilde), out.value)) return false;
     out.tolerance = 0;
     if (tilde == std::string::npos) return true;
-    return parse_float(word.substr(tilde + 1), out.tolerance) && out.tolerance >= 0;
+    return core::parse_float(word.substr(tilde + 1), out.tolerance) && out.tolerance >= 0;
 }
 
-bool parse_event(const std::string& word, KeyEvent& out) {
+bool parse_event(const std::string& word, core::KeyEvent& out) {
     auto eq = word.find('=');
-    return eq != std::string::npos && parse_integer(word.substr(0, eq), out.id) &&
-           parse_integer(word.substr(eq + 1), out.value);
+    return eq != std::string::npos && core::parse_integer(word.substr(0, eq), out.id) &&
+           core::parse_integer(word.substr(eq + 1), out.value);
 }
 
 bool is_file_name(const std::string& name) {
@@ -136,9 +80,9 @@ bool parse_step(const Words& line, Step& step, std::string& why) {
     size_t n = w.size();
     auto count_arg = [&](int32_t fallback) {
         if (n == 1) return (step.a = fallback, true);
-        return n == 2 && parse_integer(w[1], step.a) && step.a >= 0;
+        return n == 2 && core::parse_integer(w[1], step.a) && step.a >= 0;
     };
-    auto point = [&] { return n == 3 && parse_integer(w[1], step.a) && parse_integer(w[2], step.b); };
+    auto point = [&] { return n == 3 && core::parse_integer(w[1], step.a) && core::parse_integer(w[2], step.b); };
 
     if (verb == "load") {
         step.kind = StepKind::load;
@@ -148,8 +92,8 @@ bool parse_step(const Words& line, Step& step, std::string& why) {
             why = " (the module must be a file name inside the modules folder)";
             return false;
         }
-        if (n >= 3 && !(parse_integer(w[2], step.a) && step.a > 0)) return false;
-        if (n == 4 && !(parse_integer(w[3], step.b) && step.b > 0)) return false;
+        if (n >= 3 && !(core::parse_integer(w[2], step.a) && step.a > 0)) return false;
+        if (n == 4 && !(core::parse_integer(w[3], step.b) && step.b > 0)) return false;
         return true;
     }
     if (verb == "use") {
@@ -159,7 +103,7 @@ bool parse_step(const Words& line, Step& step, std::string& why) {
     }
     if (verb == "set") {
         step.kind = StepKind::set;
-        return n == 3 && parse_integer(w[1], step.a) && parse_float(w[2], step.expected.value);
+        return n == 3 && core::parse_integer(w[1], step.a) && core::parse_float(w[2], step.expected.value);
     }
     if (verb == "update") return (step.kind = StepKind::update, count_arg(1));
     if (verb == "repeat") return (step.kind = StepKind::repeat, count_arg(1));
@@ -174,7 +118,7 @@ bool parse_step(const Words& line, Step& step, std::string& why) {
     if (verb != "expect" || n < 2) return false;
 
     const std::string& what = w[1];
-    auto element = [&] { return n >= 3 && parse_integer(w[2], step.a) && step.a >= 0; };
+    auto element = [&] { return n >= 3 && core::parse_integer(w[2], step.a) && step.a >= 0; };
     if (what == "text") {
         step.kind = StepKind::expect_text;
         step.text = line.quoted;
@@ -192,7 +136,7 @@ bool parse_step(const Words& line, Step& step, std::string& why) {
     }
     if (what == "image") {
         step.kind = StepKind::expect_image;
-        return n == 4 && element() && parse_integer(w[3], step.image);
+        return n == 4 && element() && core::parse_integer(w[3], step.image);
     }
     if (what == "offset") {
         step.kind = StepKind::expect_offset;
@@ -200,13 +144,13 @@ bool parse_step(const Words& line, Step& step, std::string& why) {
     }
     if (what == "var") {
         step.kind = StepKind::expect_var;
-        return n == 4 && parse_integer(w[2], step.a) && parse_expected(w[3], step.expected);
+        return n == 4 && core::parse_integer(w[2], step.a) && parse_expected(w[3], step.expected);
     }
     if (what == "events") {
         step.kind = StepKind::expect_events;
         if (n == 3 && w[2] == "none") return true;
         for (size_t i = 2; i < n; ++i) {
-            KeyEvent event{};
+            core::KeyEvent event{};
             if (!parse_event(w[i], event)) return false;
             step.events.push_back(event);
         }
@@ -215,8 +159,8 @@ bool parse_step(const Words& line, Step& step, std::string& why) {
     if (what == "pixel") {
         step.kind = StepKind::expect_pixel;
         int32_t colour = 0;
-        bool ok = n == 6 && element() && parse_integer(w[3], step.pixel_x) && parse_integer(w[4], step.pixel_y) &&
-                  parse_integer(w[5], colour) && colour >= 0 && colour <= 0xFFFFFF;
+        bool ok = n == 6 && element() && core::parse_integer(w[3], step.pixel_x) && core::parse_integer(w[4], step.pixel_y) &&
+                  core::parse_integer(w[5], colour) && colour >= 0 && colour <= 0xFFFFFF;
         step.colour = static_cast<uint32_t>(colour);
         return ok;
     }
@@ -225,7 +169,7 @@ bool parse_step(const Words& line, Step& step, std::string& why) {
         if (n == 3 && w[2] == "none") return true;
         step.calls.assign(w.begin() + 2, w.end());
         for (const std::string& slot : step.calls)
-            if (!is_host_service_slot(slot)) {
+            if (!core::is_host_service_slot(slot)) {
                 why = " (no host service is named \"" + slot + "\")";
                 return false;
             }
@@ -266,10 +210,10 @@ Scenario parse_scenario(const std::string& path, const std::string& text) {
 
 Scenario parse_scenario_file(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
-    if (!file) throw HostError(path + ": cannot open scenario");
+    if (!file) throw core::HostError(path + ": cannot open scenario");
     std::ostringstream text;
     text << file.rdbuf();
     return parse_scenario(path, text.str());
 }
 
-} // namespace panel
+} // namespace scenario

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "panel/panel_file.h"
+#include "panel_file/panel_file.h"
 
 namespace panel_file {
 

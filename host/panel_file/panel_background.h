@@ -7,12 +7,12 @@
 
 #include "core/bitmap.h"
 #include "core/display_size.h"
-#include "panel/panel_file.h"
+#include "panel_file/panel_file.h"
 
 namespace panel_file {
 
 struct WindowBackground {
-    std::optional<panel::Bitmap> image;  // none without file=, or when it was refused
+    std::optional<core::Bitmap> image;  // none without file=, or when it was refused
     std::optional<std::string> warning; // "PANEL:LINE: background "NAME" reason"
 };
 
@@ -32,6 +32,6 @@ WindowBackground load_background(const PanelFile& file, const Window& window);
 // (truncated); without a background, that width and height 0 (whoever places
 // the gauges takes the box that holds them). Throws HostError("PANEL: ...")
 // when the height comes out beyond kMaxSide.
-panel::Size design_size(const PanelFile& file, const Window& window, const panel::Bitmap* background);
+core::Size design_size(const PanelFile& file, const Window& window, const core::Bitmap* background);
 
 } // namespace panel_file

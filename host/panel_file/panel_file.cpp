@@ -1,4 +1,4 @@
-#include "panel/panel_file.h"
+#include "panel_file/panel_file.h"
 
 #include <algorithm>
 #include <cctype>
@@ -10,14 +10,14 @@
 #include <sstream>
 
 #include "core/host_error.h"
-#include "core/scenario.h"
-#include "panel/config_lines.h"
-#include "panel/gauges_folder.h"
+#include "core/number_text.h"
+#include "panel_file/config_lines.h"
+#include "panel_file/gauges_folder.h"
 
 namespace panel_file {
 namespace {
 
-using panel::HostError;
+using core::HostError;
 
 std::vector<std::string> split_fields(const std::string& value) {
     std::vector<std::string> fields;
@@ -46,7 +46,7 @@ struct Fault {
 
 int32_t number_in(const std::string& field, int32_t low, int32_t high, const std::string& what) {
     int32_t n = 0;
-    if (!panel::parse_integer(field, n))
+    if (!core::parse_integer(field, n))
         throw Fault{0, what + " \"" + field + "\" is not a number"};
     if (n < low || n > high)
         throw Fault{0, what + " " + field + " is not between " + std::to_string(low) + " and " + std::to_string(high)};
@@ -73,7 +73,7 @@ GaugePlacement gauge_line(const std::string& key, const std::string& value) {
     return g;
 }
 
-panel::Size size_line(const std::string& key, const std::string& value) {
+core::Size size_line(const std::string& key, const std::string& value) {
     std::vector<std::string> fields = split_fields(value);
     if (fields.size() == 1) return {number_in(fields[0], 1, kMaxSide, key + " width"), 0};
     if (fields.size() != 2) throw Fault{0, key + ": expected WIDTH[,HEIGHT], got \"" + value + "\""};
@@ -91,7 +91,7 @@ uint32_t colour_line(const std::string& key, const std::string& value) {
 std::array<double, 2> pair_line(const std::string& key, const std::string& value) {
     std::vector<std::string> fields = split_fields(value);
     std::array<double, 2> pair{};
-    if (fields.size() != 2 || !panel::parse_float(fields[0], pair[0]) || !panel::parse_float(fields[1], pair[1]) ||
+    if (fields.size() != 2 || !core::parse_float(fields[0], pair[0]) || !core::parse_float(fields[1], pair[1]) ||
         !std::isfinite(pair[0]) || !std::isfinite(pair[1]))
         throw Fault{0, key + ": expected two numbers, got \"" + value + "\""};
     return pair;

@@ -1,4 +1,4 @@
-#include "panel/panel_background.h"
+#include "panel_file/panel_background.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/host_error.h"
-#include "panel/gauges_folder.h"
+#include "panel_file/gauges_folder.h"
 
 namespace panel_file {
 namespace {
@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 // A BMP of the largest size the decoder takes, 24 bits a pixel, with room for
 // its headers and palette: no background file needs to be read past this.
-constexpr uintmax_t kMaxBackgroundBytes = uintmax_t{panel::kMaxBitmapSide} * panel::kMaxBitmapSide * 3 + 65536;
+constexpr uintmax_t kMaxBackgroundBytes = uintmax_t{core::kMaxBitmapSide} * core::kMaxBitmapSide * 3 + 65536;
 
 std::vector<std::string> parts_of(const std::string& name) {
     std::vector<std::string> parts;
@@ -39,21 +39,21 @@ std::string find_background(const std::string& folder, const std::string& name) 
     fs::path dir(folder);
     for (size_t i = 0; i + 1 < parts.size(); ++i) dir /= parts[i];
     std::optional<std::string> found = find_in_folder(dir.string(), {parts.back()});
-    if (!found) throw panel::HostError("is not in the panel folder " + folder);
+    if (!found) throw core::HostError("is not in the panel folder " + folder);
     return *found;
 }
 
-panel::Bitmap read_bitmap(const std::string& path) {
+core::Bitmap read_bitmap(const std::string& path) {
     std::error_code error;
     uintmax_t size = fs::file_size(path, error);
-    if (error) throw panel::HostError("cannot be read: " + error.message());
+    if (error) throw core::HostError("cannot be read: " + error.message());
     if (size > kMaxBackgroundBytes)
-        throw panel::HostError("is " + std::to_string(size) + " bytes, more than a bitmap of " +
-                               std::to_string(panel::kMaxBitmapSide) + " pixels a side holds");
+        throw core::HostError("is " + std::to_string(size) + " bytes, more than a bitmap of " +
+                               std::to_string(core::kMaxBitmapSide) + " pixels a side holds");
     std::ifstream in(path, std::ios::binary);
     std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.eof() && in.fail()) throw panel::HostError("cannot be read");
-    return panel::decode_bitmap(bytes.data(), bytes.size(), true);
+    if (!in.eof() && in.fail()) throw core::HostError("cannot be read");
+    return core::decode_bitmap(bytes.data(), bytes.size(), true);
 }
 
 } // namespace
@@ -82,18 +82,18 @@ WindowBackground load_background(const PanelFile& file, const Window& window) {
     if (folder.empty()) folder = ".";
     try {
         background.image = read_bitmap(find_background(folder, window.background_file));
-    } catch (const panel::HostError& e) {
+    } catch (const core::HostError& e) {
         background.warning = where + e.what();
     }
     return background;
 }
 
-panel::Size design_size(const PanelFile& file, const Window& window, const panel::Bitmap* background) {
-    panel::Size size = window.size;
+core::Size design_size(const PanelFile& file, const Window& window, const core::Bitmap* background) {
+    core::Size size = window.size;
     if (size.width == 0 || size.height > 0 || background == nullptr) return size;
     int64_t height = int64_t{size.width} * background->height / background->width;
     if (height > kMaxSide)
-        throw panel::HostError(file.path + ": " + window.section() + " size_mm " + std::to_string(size.width) +
+        throw core::HostError(file.path + ": " + window.section() + " size_mm " + std::to_string(size.width) +
                                " and its background of " + std::to_string(background->width) + " x " +
                                std::to_string(background->height) + " make a height of " + std::to_string(height) +
                                ", more than " + std::to_string(kMaxSide));
