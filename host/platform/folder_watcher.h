@@ -1,5 +1,5 @@
 // Watching one folder for files that were written or moved into it, so the
-// viewer can reload a module the moment a build replaces it: inotify (posix),
+// viewer can reload a module the moment a build replaces it: inotify (linux),
 // ReadDirectoryChangesW (win32). Polled from the host's loop; never blocks.
 #pragma once
 

@@ -1,5 +1,6 @@
 // Loading a gauge module and finding its bitmaps: one interface, one
-// implementation per platform (platform/posix, platform/win32), picked by the build.
+// implementation per platform (platform/posix, platform/win32), picked by the
+// build; the running executable's folder from platform/linux or platform/win32.
 //
 // Kept free of the module records and of any system header, so that both the
 // platform-neutral core and the system-facing implementations can include it.

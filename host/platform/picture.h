@@ -1,5 +1,5 @@
 // Writing a picture file: one interface, one implementation per platform
-// (platform/posix: Cairo; platform/win32: stb_image_write), picked by the build.
+// (platform/cairo: Cairo; platform/win32: stb_image_write), picked by the build.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 // Rasterising a string element's text into a coverage mask of its box: one
-// interface, one implementation per platform (platform/posix: Cairo glyphs
+// interface, one implementation per platform (platform/cairo: Cairo glyphs
 // in faces found through fontconfig; platform/win32: GDI's DrawText), picked
 // by the build. The renderer blends the mask in the element's colours.
 //

@@ -1,5 +1,5 @@
 // Windows on the screen, their input and the clock: one interface, one
-// implementation per platform (platform/posix: SDL2; platform/win32: the
+// implementation per platform (platform/sdl: SDL2; platform/win32: the
 // Win32 API), picked by the build.
 //
 // A WindowSystem is opened once; it opens any number of windows, each with

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "platform/posix/font_library.h"
+#include "platform/cairo/font_library.h"
 
 namespace {
 

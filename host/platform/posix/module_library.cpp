@@ -2,9 +2,6 @@
 #include "platform/module_library.h"
 
 #include <dlfcn.h>
-#include <unistd.h>
-
-#include <climits>
 
 #include "embedded_bitmaps.h"
 
@@ -48,15 +45,6 @@ std::optional<BitmapResource> find_bitmap(void* resource_handle, std::int32_t id
         if (entry->id == id) return BitmapResource{entry->data, entry->size, true};
     }
     return std::nullopt;
-}
-
-std::string executable_directory() {
-    char path[PATH_MAX];
-    ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (n <= 0) return ".";
-    std::string exe(path, static_cast<std::size_t>(n));
-    auto slash = exe.rfind('/');
-    return slash == std::string::npos ? "." : exe.substr(0, slash);
 }
 
 } // namespace platform

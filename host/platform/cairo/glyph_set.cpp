@@ -1,4 +1,4 @@
-#include "platform/posix/glyph_set.h"
+#include "platform/cairo/glyph_set.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/posix/sdl_events.h"
+#include "platform/sdl/sdl_events.h"
 
 #include <cstring>
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <tuple>
 
-#include "platform/posix/font_library.h"
-#include "platform/posix/glyph_set.h"
+#include "platform/cairo/font_library.h"
+#include "platform/cairo/glyph_set.h"
 #include "platform/text.h"
 
 namespace platform {

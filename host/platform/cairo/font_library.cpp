@@ -1,4 +1,4 @@
-#include "platform/posix/font_library.h"
+#include "platform/cairo/font_library.h"
 
 #include <cairo-ft.h>
 #include <fontconfig/fontconfig.h>

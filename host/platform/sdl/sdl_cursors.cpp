@@ -1,4 +1,4 @@
-#include "platform/posix/sdl_cursors.h"
+#include "platform/sdl/sdl_cursors.h"
 
 #include "platform/arrow_cursor.h"
 

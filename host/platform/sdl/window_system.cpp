@@ -8,8 +8,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/posix/sdl_cursors.h"
-#include "platform/posix/sdl_events.h"
+#include "platform/sdl/sdl_cursors.h"
+#include "platform/sdl/sdl_events.h"
 #include "platform/window.h"
 
 namespace platform {
