@@ -4,20 +4,23 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/command.h"
 #include "app/default_gauges_folder.h"
 #include "core/host_error.h"
-#include "core/number_text.h"
 #include "core/panel.h"
+#include "core/number_text.h"
 #include "live/layout_painter.h"
 #include "live/panel_layout.h"
 #include "panel_file/panel_folder.h"
+#include "panel_file/window_placement.h"
 #include "platform/text.h"
 #include "render/canvas.h"
 #include "render/panel_painter.h"
+#include "viewer/view_picture.h"
 
 namespace app {
 namespace {
@@ -27,9 +30,11 @@ using namespace core;
 const char* const help = R"(usage: panelhost render MODULE|PANEL -o OUT.png [options]
 
 Draws one gauge module file, or one window of a panel: its background and
-every gauge at its place. PANEL is a panel file (panel.cfg format; any file
-ending in .cfg), a panel folder holding panel.cfg, or an aircraft folder
-whose panel folder holds it. Writes the picture as a PNG. Variables are set before the gauges are installed, then
+every gauge at its place, or with --screen the whole view: every window
+shown at the start at its place on the screen. PANEL is a panel file
+(panel.cfg format; any file ending in .cfg), a panel folder holding
+panel.cfg, or an aircraft folder whose panel folder holds it. Writes the
+picture as a PNG. Variables are set before the gauges are installed, then
 each update cycle (update, generate, draw) paints the picture once.
 
 options:
@@ -51,20 +56,31 @@ options:
   --modules DIR      panel: the gauges folder (default: Gauges or
                      dist beside panelhost)
   --window N         panel: draw [WindowNN] instead of [Window00]
-  --strict           panel: a gauge whose module is not in the gauges folder
-                     is an error (exit status 1), not only a warning
+  --screen WxH       panel: draw a screen of W x H pixels with every window
+                     shown at the start (visible=1, else window 00) where the
+                     viewer opens it, the desktop colour around them
+                     (docs/panel_files.md gives the placement rules)
+  --scale S          with --screen: window pixels per panel pixel for the
+                     windows the panel file gives no window_size, 0.25 to 8
+                     (default 1), as view's --scale
+  --strict           panel: every warning about the panel file (a line read
+                     past, a gauge or window left out, a module not in the
+                     gauges folder) is an error (exit status 1)
 
 Texts use the host's font files beside panelhost (natively fonts.conf, the
 face rules; on Windows the segment display font).
+A bad line of the panel file is one warning naming its line, and the rest
+is drawn: a bad gauge line leaves that gauge out, a bad size_mm its window,
+any other bad line is read past. Every warning is printed, in line order.
 A gauge of the panel whose module is not in the gauges folder (another
 maker's gauge) is drawn as an outline of its box, named in small text, with
 one warning naming its line. A module there that cannot be loaded is drawn
 the same way, with its reason. A background that cannot be used is one
 warning; the window's background colour shows instead.
-exit status: 0 written, 1 a module, panel file or the picture failed, or a
-module in the gauges folder could not be loaded (the picture is written
-without it), or with --strict a module was not in the gauges folder,
-2 bad arguments.
+exit status: 0 written, 1 a module, the picture or the panel file failed (no
+window of it could be drawn), or a module in the gauges folder could not be
+loaded (the picture is written without it), or with --strict the panel file
+gave any warning, 2 bad arguments.
 )";
 
 struct Options {
@@ -76,7 +92,10 @@ struct Options {
     int32_t updates = 1;
     std::vector<int32_t> failures;
     std::string modules = default_gauges_folder();
-    int32_t window = 0;
+    std::optional<int32_t> window;
+    std::optional<Size> screen;
+    double scale = 1.0;
+    bool scale_given = false;
     bool strict = false;
 };
 
@@ -131,7 +150,25 @@ int parse_options(int argc, char** argv, Options& options) {
             if (v == nullptr) return usage_error("render", "--modules needs a folder");
             options.modules = v;
         } else if (arg == "--window") {
-            if (!integer(0, options.window)) return usage_error("render", "--window needs a window number");
+            int32_t number = 0;
+            if (!integer(0, number)) return usage_error("render", "--window needs a window number");
+            options.window = number;
+        } else if (arg == "--screen") {
+            const char* v = value_of(i);
+            std::string size = v ? v : "";
+            size_t x = size.find('x');
+            Size screen;
+            if (x == std::string::npos || !parse_integer(size.substr(0, x), screen.width) ||
+                !parse_integer(size.substr(x + 1), screen.height) || screen.width < 1 || screen.height < 1 ||
+                screen.width > render::kMaxCanvasSide || screen.height > render::kMaxCanvasSide)
+                return usage_error("render", "--screen needs WIDTHxHEIGHT in pixels, each from 1 to " +
+                                                 std::to_string(render::kMaxCanvasSide) + ", got \"" + size + "\"");
+            options.screen = screen;
+        } else if (arg == "--scale") {
+            const char* v = value_of(i);
+            if (v == nullptr || !parse_float(v, options.scale) || !(options.scale >= 0.25 && options.scale <= 8))
+                return usage_error("render", "--scale needs a number from 0.25 to 8");
+            options.scale_given = true;
         } else if (arg == "--strict") {
             options.strict = true;
         } else if (arg.size() > 1 && arg[0] == '-') {
@@ -145,16 +182,28 @@ int parse_options(int argc, char** argv, Options& options) {
     if (options.input.empty()) return usage_error("render", "no module or panel file given");
     if (options.output.empty()) return usage_error("render", "no output picture given (-o OUT.png)");
     if (options.size.height > 0 && options.size.width == 0) return usage_error("render", "--height needs --width");
-    if (is_panel_file(options.input) && options.size.width > 0)
+    bool panel = is_panel_file(options.input);
+    if (panel && options.size.width > 0)
         return usage_error("render", "--width and --height apply to a module; a panel file gives each gauge's size");
+    if (!panel && (options.screen || options.window))
+        return usage_error("render", std::string(options.screen ? "--screen" : "--window") + " applies to a panel file");
+    if (options.screen && options.window)
+        return usage_error("render", "--screen draws every window shown at the start; give it or --window");
+    if (options.scale_given && !options.screen) return usage_error("render", "--scale applies to --screen");
     return 0;
 }
 
-// The gauges to draw, in their painter, and the size of the picture.
-struct Picture {
+// One picture painted by the update cycles: a gauge, or a panel window.
+struct Sheet {
     std::unique_ptr<render::PanelPainter> painter;
-    Size size;
-    bool gauges_left_out = false; // a panel gauge that makes the exit status 1
+    std::unique_ptr<render::Canvas> canvas;
+    panel_file::ScreenBox box; // with --screen, where it sits
+};
+
+// The gauges to draw, in their sheets, and how the picture is made of them.
+struct Picture {
+    std::vector<Sheet> sheets;   // from the bottom up
+    bool gauges_left_out = false; // something that makes the exit status 1
 };
 
 // Elements a gauge leaves out of its picture, one line each.
@@ -162,22 +211,56 @@ void print_warnings(const Gauge& gauge) {
     for (const std::string& warning : gauge.warnings()) std::fprintf(stderr, "%s\n", warning.c_str());
 }
 
+std::unique_ptr<render::Canvas> make_canvas(const Options& options, Size size) {
+    try {
+        return std::make_unique<render::Canvas>(size);
+    } catch (const HostError& e) {
+        throw HostError(options.input + ": " + e.what());
+    }
+}
+
 Picture place_module(const Options& options, Panel& panel, platform::TextEngine& fonts) {
     Gauge& gauge = panel.load(options.input, options.size);
     print_warnings(gauge);
-    Picture picture{std::make_unique<render::PanelPainter>(fonts, 0), gauge.display_size()};
-    picture.painter->add(gauge, 0, 0);
+    Picture picture;
+    Sheet& sheet = picture.sheets.emplace_back();
+    sheet.painter = std::make_unique<render::PanelPainter>(fonts, 0);
+    sheet.painter->add(gauge, 0, 0);
+    sheet.canvas = make_canvas(options, gauge.display_size());
     return picture;
 }
 
+// The windows --screen draws (those shown at the start), else the one asked for.
+std::vector<int> windows_drawn(const Options& options, const panel_file::PanelFile& file) {
+    if (!options.screen) return {options.window.value_or(0)};
+    std::vector<int> numbers;
+    for (const panel_file::Window* w : file.visible_windows()) numbers.push_back(w->number);
+    return numbers;
+}
+
 Picture place_panel(const Options& options, Panel& panel, platform::TextEngine& fonts) {
-    live::PanelLayout layout = live::load_panel_layout(panel, panel_file::find_panel_file(options.input),
-                                                       options.modules, options.window);
-    for (const std::string& warning : layout.warnings) std::fprintf(stderr, "%s\n", warning.c_str());
-    Picture picture{std::make_unique<render::PanelPainter>(fonts, layout.background), layout.size,
-                    layout.gauges_failed || (options.strict && layout.modules_missing)};
-    for (const live::PlacedGauge& g : layout.gauges) print_warnings(*g.gauge);
-    live::add_layout(*picture.painter, layout);
+    panel_file::PanelFile file = panel_file::read_panel_file(panel_file::find_panel_file(options.input));
+    std::vector<int> numbers = windows_drawn(options, file);
+    if (!options.screen && !file.window(numbers.front())) {
+        for (const panel_file::Warning& warning : file.warnings) std::fprintf(stderr, "%s\n", warning.text.c_str());
+        panel_file::Window named;
+        named.number = numbers.front();
+        throw HostError(file.path + ": no " + named.section() + " panel window");
+    }
+    live::PanelLayouts layouts = live::load_panel_layouts(panel, file, options.modules, numbers);
+    for (const panel_file::Warning& warning : layouts.warnings) std::fprintf(stderr, "%s\n", warning.text.c_str());
+    if (layouts.windows.empty()) throw HostError(file.path + ": no window of the panel can be drawn");
+    Picture picture;
+    picture.gauges_left_out = layouts.gauges_failed || (options.strict && !layouts.warnings.empty());
+    for (const live::PanelLayout& layout : layouts.windows) {
+        for (const live::PlacedGauge& g : layout.gauges) print_warnings(*g.gauge);
+        Sheet& sheet = picture.sheets.emplace_back();
+        sheet.painter = std::make_unique<render::PanelPainter>(fonts, layout.background);
+        live::add_layout(*sheet.painter, layout);
+        sheet.canvas = make_canvas(options, layout.size);
+        if (options.screen)
+            sheet.box = panel_file::place_window(*file.window(layout.window), layout.size, options.scale, *options.screen);
+    }
     return picture;
 }
 
@@ -189,21 +272,27 @@ int render_picture(const Options& options) {
 
     Picture picture = is_panel_file(options.input) ? place_panel(options, panel, fonts)
                                                    : place_module(options, panel, fonts);
-    std::unique_ptr<render::Canvas> canvas;
-    try {
-        canvas = std::make_unique<render::Canvas>(picture.size);
-    } catch (const HostError& e) {
-        throw HostError(options.input + ": " + e.what());
-    }
-
     render::Lighting lighting = options.night ? render::Lighting::night : render::Lighting::day;
+    auto paint = [&] {
+        for (Sheet& sheet : picture.sheets) sheet.painter->paint(*sheet.canvas, lighting);
+    };
     for (int32_t n = 0; n < options.updates; ++n) {
         panel.cycle();
-        picture.painter->paint(*canvas, lighting);
+        paint();
     }
-    if (options.updates == 0) picture.painter->paint(*canvas, lighting);
-    canvas->write_png(options.output);
-    std::printf("wrote %s (%d x %d)\n", options.output.c_str(), picture.size.width, picture.size.height);
+    if (options.updates == 0) paint();
+
+    const render::Canvas* written = picture.sheets.front().canvas.get();
+    std::unique_ptr<render::Canvas> screen;
+    if (options.screen) {
+        screen = make_canvas(options, *options.screen);
+        std::vector<viewer::PlacedPicture> windows;
+        for (const Sheet& sheet : picture.sheets) windows.push_back({sheet.canvas.get(), sheet.box});
+        viewer::draw_view(*screen, windows);
+        written = screen.get();
+    }
+    written->write_png(options.output);
+    std::printf("wrote %s (%d x %d)\n", options.output.c_str(), written->size().width, written->size().height);
     return picture.gauges_left_out ? 1 : 0;
 }
 

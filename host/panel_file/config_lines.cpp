@@ -45,23 +45,25 @@ std::vector<ConfigLine> read_config_lines(std::string_view text) {
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         ++number;
         if (raw.ends_with('\r')) raw.remove_suffix(1);
-        if (raw.size() > kMaxLineLength)
-            throw LineFault{number, "line longer than " + std::to_string(kMaxLineLength) + " characters"};
+        if (raw.size() > kMaxLineLength) {
+            lines.push_back({number, false, "", "", "line longer than " + std::to_string(kMaxLineLength) + " characters"});
+            continue;
+        }
         std::string line = trim(raw);
         if (line.empty() || is_comment(line)) continue;
         if (line.front() == '[') {
             size_t close = line.find(']');
             std::string rest = close == std::string::npos ? "" : trim(std::string_view(line).substr(close + 1));
             if (close != std::string::npos && (rest.empty() || is_comment(rest))) {
-                lines.push_back({number, true, trim(std::string_view(line).substr(1, close - 1)), ""});
+                lines.push_back({number, true, trim(std::string_view(line).substr(1, close - 1)), "", ""});
                 continue;
             }
         } else if (size_t equals = line.find('='); equals != std::string::npos && equals > 0) {
             std::string_view value = without_comment(std::string_view(line).substr(equals + 1));
-            lines.push_back({number, false, trim(std::string_view(line).substr(0, equals)), trim(value)});
+            lines.push_back({number, false, trim(std::string_view(line).substr(0, equals)), trim(value), ""});
             continue;
         }
-        throw LineFault{number, "not a [section], key=value or comment line"};
+        lines.push_back({number, false, "", "", "not a [section], key=value or comment line"});
     }
     return lines;
 }

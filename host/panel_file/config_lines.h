@@ -20,15 +20,10 @@ struct ConfigLine {
     bool section = false; // a [section] header: `name` is the section's name
     std::string name;    // the section's name or the entry's key, trimmed
     std::string value;   // the entry's value, trimmed, without its comment
+    std::string fault;   // a line that is none of the forms above: why (name and value empty)
 };
 
-// A line that is none of the forms above.
-struct LineFault {
-    int line;
-    std::string what;
-};
-
-// Every header and entry in file order; throws LineFault for the first bad line.
+// Every header, entry and bad line in file order.
 std::vector<ConfigLine> read_config_lines(std::string_view text);
 
 std::string trim(std::string_view s);

@@ -93,7 +93,7 @@ core::Size design_size(const PanelFile& file, const Window& window, const core::
     if (size.width == 0 || size.height > 0 || background == nullptr) return size;
     int64_t height = int64_t{size.width} * background->height / background->width;
     if (height > kMaxSide)
-        throw core::HostError(file.path + ": " + window.section() + " size_mm " + std::to_string(size.width) +
+        throw core::HostError(file.path + ":" + std::to_string(window.line) + ": " + window.section() + " size_mm " + std::to_string(size.width) +
                                " and its background of " + std::to_string(background->width) + " x " +
                                std::to_string(background->height) + " make a height of " + std::to_string(height) +
                                ", more than " + std::to_string(kMaxSide));

@@ -30,7 +30,7 @@ WindowBackground load_background(const PanelFile& file, const Window& window);
 // The size gauge positions and sizes are given in: size_mm's two numbers;
 // with one, that width and the height the background's proportions give
 // (truncated); without a background, that width and height 0 (whoever places
-// the gauges takes the box that holds them). Throws HostError("PANEL: ...")
+// the gauges takes the box that holds them). Throws HostError("PANEL:LINE: ...")
 // when the height comes out beyond kMaxSide.
 core::Size design_size(const PanelFile& file, const Window& window, const core::Bitmap* background);
 

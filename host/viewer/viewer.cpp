@@ -9,6 +9,7 @@
 #include <iomanip>
 #include <memory>
 #include <optional>
+#include <ranges>
 #include <stdexcept>
 #include <vector>
 
@@ -64,9 +65,9 @@ platform::WindowSize starting_window(core::Size panel, double scale) {
 
 // The strip's notice while parts of the panel were left out: each warning
 // ("PANEL:LINE: reason") by its line, the panel file being the window's title.
-std::string left_out_notice(const std::vector<std::string>& warnings, const std::string& panel_path) {
+std::string left_out_notice(const std::vector<panel_file::Warning>& warnings, const std::string& panel_path) {
     std::string notice;
-    for (std::string warning : warnings) {
+    for (std::string warning : warnings | std::views::transform(&panel_file::Warning::text)) {
         if (warning.starts_with(panel_path + ":")) warning = "line " + warning.substr(panel_path.size() + 1);
         notice += (notice.empty() ? "left out: " : "; ") + warning;
     }
@@ -98,18 +99,18 @@ public:
           system_(platform::open_window_system()),
           window_(system_->open_window("panelhost view - " + window_title(layout_) + " - " + options.panel_file,
                                        starting_window(layout_.size, options.scale))) {
-        for (const std::string& warning : layout_.warnings) errors << warning << '\n';
         window_->set_minimum_size(minimum_window(layout_.size));
         make_painter();
-        open_other_windows(errors);
-        std::vector<std::string> left_out = layout_.warnings;
-        bool any_gauge = !layout_.gauges.empty();
-        for (const auto& w : others_) {
-            left_out.insert(left_out.end(), w->layout().warnings.begin(), w->layout().warnings.end());
-            any_gauge = any_gauge || !w->layout().gauges.empty();
-        }
+        std::vector<panel_file::Warning> left_out = open_other_windows();
+        std::vector<const live::PanelLayout*> layouts{&layout_};
+        for (const auto& w : others_) layouts.push_back(&w->layout());
+        std::vector<panel_file::Warning> warnings = live::panel_warnings(file_, layouts);
+        warnings.insert(warnings.end(), left_out.begin(), left_out.end());
+        panel_file::sort_by_line(warnings);
+        for (const panel_file::Warning& warning : warnings) errors << warning.text << '\n';
+        bool any_gauge = std::any_of(layouts.begin(), layouts.end(), [](auto* l) { return !l->gauges.empty(); });
         if (!any_gauge) no_gauge_loaded(options);
-        left_out_ = left_out_notice(left_out, layout_.path);
+        left_out_ = left_out_notice(warnings, layout_.path);
         if (!options.record_file.empty()) {
             recorder_.emplace(layout_.gauges, options.panel_file);
             live_.set_observer(&*recorder_);
@@ -183,8 +184,10 @@ private:
     }
 
     // Every other panel window of the file, in the one live panel; the visible
-    // ones in desktop windows of their own.
-    void open_other_windows(std::ostream& errors) {
+    // ones in desktop windows of their own. Returns a warning for each window
+    // that cannot be shown.
+    std::vector<panel_file::Warning> open_other_windows() {
+        std::vector<panel_file::Warning> left_out;
         std::vector<const panel_file::Window*> visible = file_.visible_windows();
         auto is_visible = [&](int number) {
             return std::any_of(visible.begin(), visible.end(), [&](auto* w) { return w->number == number; });
@@ -192,10 +195,15 @@ private:
         main_shown_ = is_visible(layout_.window);
         for (const panel_file::Window& w : file_.windows) {
             if (w.number == layout_.window) continue;
-            others_.push_back(std::make_unique<PanelWindow>(panel_, file_, options_.gauges_dir, w.number, fonts_));
-            for (const std::string& warning : others_.back()->layout().warnings) errors << warning << '\n';
+            try {
+                others_.push_back(std::make_unique<PanelWindow>(panel_, file_, options_.gauges_dir, w.number, fonts_));
+            } catch (const core::HostError& e) {
+                left_out.push_back({w.line, std::string(e.what()) + " (left out)"});
+                continue;
+            }
             if (is_visible(w.number)) others_.back()->show(*system_, options_.scale);
         }
+        return left_out;
     }
 
     // Shift+1 .. Shift+9: panel window 00 .. 08 shown or hidden. The main

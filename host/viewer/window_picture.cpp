@@ -3,8 +3,6 @@
 namespace viewer {
 namespace {
 
-constexpr render::Rgb kWindowBackground = 0x161618;
-
 bool same_fit(const ViewFit& a, const ViewFit& b) {
     return a.scale == b.scale && a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
 }

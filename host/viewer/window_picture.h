@@ -22,6 +22,9 @@
 
 namespace viewer {
 
+// What a window shows around the panel where the panel's proportions are not the window's.
+constexpr render::Rgb kWindowBackground = 0x161618;
+
 class WindowPicture {
 public:
     explicit WindowPicture(platform::TextEngine& fonts) : strip_(fonts) {}

@@ -112,12 +112,13 @@ TEST(DesignSize, OneNumberTakesTheHeightFromTheBackground) {
     EXPECT_EQ(panel_file::design_size(file, window, &background), (core::Size{640, 100}));
 
     window.size = {16384, 0};
+    window.line = 7;
     background = {.width = 1, .height = 8192, .pixels = {}};
     try {
         panel_file::design_size(file, window, &background);
         ADD_FAILURE() << "accepted";
     } catch (const core::HostError& e) {
-        EXPECT_STREQ(e.what(), "panel.cfg: [Window00] size_mm 16384 and its background of 1 x 8192 make a height "
+        EXPECT_STREQ(e.what(), "panel.cfg:7: [Window00] size_mm 16384 and its background of 1 x 8192 make a height "
                                "of 134217728, more than 16384");
     }
 }

@@ -129,46 +129,106 @@ TEST(PanelFile, WindowZeroIsShownWhenNoWindowSaysVisible) {
     EXPECT_EQ(file.visible_windows(), (std::vector<const panel_file::Window*>{file.window(0)}));
 }
 
-TEST(PanelFile, BadLinesAreNamedByFileAndLine) {
+// Each bad line is one warning naming file and line, and costs only what it
+// says: its gauge, its window (a bad size_mm), or the line itself.
+TEST(PanelFile, BadLinesAreWarningsNamedByFileAndLine) {
+    enum Kept { all, all_but_the_gauge, nothing };
     struct Case {
         std::string line;
-        std::string error; // after "panel.cfg:3: "
+        std::string warning; // after "panel.cfg:3: "
+        Kept kept = all;
     };
+    const std::string gauge_out = " (the gauge is left out)", window_out = " ([Window00] is left out)",
+                      read_past = " (read past)";
     const Case cases[] = {
-        {"gauge00=KORVAP, 0, 0, 100", "gauge00: expected module!gauge, x, y, width[, height]; \"KORVAP\" has no !"},
-        {"gauge00=KORVAP!KORVAP, 0, 0", "gauge00: expected module!gauge, x, y, width[, height], got \"KORVAP!KORVAP, 0, 0\""},
+        {"gauge00=KORVAP, 0, 0, 100", "gauge00: expected module!gauge, x, y, width[, height]; \"KORVAP\" has no !" + gauge_out, all_but_the_gauge},
+        {"gauge00=KORVAP!KORVAP, 0, 0", "gauge00: expected module!gauge, x, y, width[, height], got \"KORVAP!KORVAP, 0, 0\"" + gauge_out, all_but_the_gauge},
         {"gauge00=KORVAP!KORVAP, 0, 0, 1, 2, 3", "gauge00: expected module!gauge, x, y, width[, height], got "
-                                                 "\"KORVAP!KORVAP, 0, 0, 1, 2, 3\""},
-        {"gauge00=!KORVAP, 0, 0, 100", "gauge00: expected module!gauge, x, y, width[, height]; \"!KORVAP\" lacks a name"},
-        {"gauge00=KORVAP!KORVAP, left, 0, 100", "gauge00 x \"left\" is not a number"},
-        {"gauge00=KORVAP!KORVAP, 0, 0, 0", "gauge00 width 0 is not between 1 and 16384"},
-        {"gauge00=KORVAP!KORVAP, 0, 0, 100, -5", "gauge00 height -5 is not between 1 and 16384"},
-        {"gauge00=KORVAP!KORVAP, 99999, 0, 100", "gauge00 x 99999 is not between -16384 and 16384"},
-        {"size_mm=640,480,1", "size_mm: expected WIDTH[,HEIGHT], got \"640,480,1\""},
-        {"size_mm=wide", "size_mm width \"wide\" is not a number"},
-        {"position=9", "position 9 is not between 0 and 8"},
-        {"visible=yes", "visible \"yes\" is not a number"},
-        {"window_size=0.5", "window_size: expected two numbers, got \"0.5\""},
-        {"window_pos=0,inf", "window_pos: expected two numbers, got \"0,inf\""},
-        {"file=", "file is empty"},
-        {"size_mm=640,0", "size_mm height 0 is not between 1 and 16384"},
-        {"background_color=0,0,256", "background_color 256 is not between 0 and 255"},
-        {"background_color=grey", "background_color: expected R,G,B, got \"grey\""},
-        {"gauge09=KORVAP!KORVAP, 0, 0, 100", "gauge09 given twice in [Window00] (first on line 2)"},
-        {"gauge9=KORVAP!KORVAP, 0, 0, 100", "gauge9 given twice in [Window00] (first on line 2)"},
-        {"just some words", "not a [section], key=value or comment line"},
-        {"[Window01", "not a [section], key=value or comment line"},
-        {"gauge01=KORVAP!KORVAP, 0, 0, 100 ; " + std::string(1000, 'x'), "line longer than 1024 characters"},
-        {"  gauge09=KORVAP!KORVAP, 0, 0, 100", "gauge09 given twice in [Window00] (first on line 2)"},
+                                                 "\"KORVAP!KORVAP, 0, 0, 1, 2, 3\"" + gauge_out, all_but_the_gauge},
+        {"gauge00=!KORVAP, 0, 0, 100", "gauge00: expected module!gauge, x, y, width[, height]; \"!KORVAP\" lacks a name" + gauge_out, all_but_the_gauge},
+        {"gauge00=KORVAP!KORVAP, left, 0, 100", "gauge00 x \"left\" is not a number" + gauge_out, all_but_the_gauge},
+        {"gauge00=KORVAP!KORVAP, 0, 0, 0", "gauge00 width 0 is not between 1 and 16384" + gauge_out, all_but_the_gauge},
+        {"gauge00=KORVAP!KORVAP, 0, 0, 100, -5", "gauge00 height -5 is not between 1 and 16384" + gauge_out, all_but_the_gauge},
+        {"gauge00=KORVAP!KORVAP, 99999, 0, 100", "gauge00 x 99999 is not between -16384 and 16384" + gauge_out, all_but_the_gauge},
+        {"size_mm=640,480,1", "size_mm: expected WIDTH[,HEIGHT], got \"640,480,1\"" + window_out, nothing},
+        {"size_mm=wide", "size_mm width \"wide\" is not a number" + window_out, nothing},
+        {"size_mm=640,0", "size_mm height 0 is not between 1 and 16384" + window_out, nothing},
+        {"position=9", "position 9 is not between 0 and 8" + read_past},
+        {"visible=yes", "visible \"yes\" is not a number" + read_past},
+        {"window_size=0.5", "window_size: expected two numbers, got \"0.5\"" + read_past},
+        {"window_size=0.5,0", "window_size 0.5,0 is not above 0 and up to 1 (a fraction of the screen)" + read_past},
+        {"window_pos=0,inf", "window_pos: expected two numbers, got \"0,inf\"" + read_past},
+        {"window_pos=-0.1,0.5", "window_pos -0.1,0.5 is not between 0 and 1 (a fraction of the screen)" + read_past},
+        {"file=", "file is empty" + read_past},
+        {"background_color=0,0,256", "background_color 256 is not between 0 and 255" + read_past},
+        {"background_color=grey", "background_color: expected R,G,B, got \"grey\"" + read_past},
+        {"gauge09=KORVAP!KORVAP, 0, 0, 100", "gauge09 given twice in [Window00] (first on line 2)" + read_past},
+        {"gauge9=KORVAP!KORVAP, 0, 0, 100", "gauge9 given twice in [Window00] (first on line 2)" + read_past},
+        {"  gauge09=KORVAP!KORVAP, 0, 0, 100", "gauge09 given twice in [Window00] (first on line 2)" + read_past},
+        {"just some words", "not a [section], key=value or comment line" + read_past},
+        {"[Window01", "not a [section], key=value or comment line" + read_past},
+        {"gauge01=KORVAP!KORVAP, 0, 0, 100 ; " + std::string(1000, 'x'), "line longer than 1024 characters" + read_past},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        std::string text = "[Window00]\ngauge09=vantor!VANTOR_MIRDOLA, 0, 0, 65\n" + c.line + "\n";
+        std::string text = "[Window00]\ngauge09=vantor!VANTOR_MIRDOLA, 0, 0, 65\n" + c.line + "\nident=AFTER\n";
+        panel_file::PanelFile file = parse_panel_file("panel.cfg", text);
+        ASSERT_EQ(file.warnings.size(), 1u);
+        EXPECT_EQ(file.warnings[0].line, 3);
+        EXPECT_EQ(file.warnings[0].text, "panel.cfg:3: " + c.warning);
+        if (c.kept == nothing) {
+            EXPECT_TRUE(file.windows.empty());
+            continue;
+        }
+        ASSERT_EQ(file.windows.size(), 1u);
+        const panel_file::Window& w = file.windows[0];
+        ASSERT_EQ(w.gauges.size(), 1u); // the bad or second gauge line is not among them
+        EXPECT_EQ(w.gauges[0].module, "vantor");
+        EXPECT_EQ(w.ident, "AFTER"); // the lines after it are read
+        EXPECT_EQ(w.position, std::nullopt);
+        EXPECT_EQ(w.window_pos, std::nullopt);
+        EXPECT_EQ(w.window_size, std::nullopt);
+    }
+}
+
+// One run names every bad line, in line order, whichever window it is in;
+// the lines of a section no title names are read past without a word, and a
+// file without a window section is no panel file.
+TEST(PanelFile, EveryBadLineIsNamedInOneRunInLineOrder) {
+    panel_file::PanelFile file = parse_panel_file("p.cfg", R"([Window Titles]
+Window00=Main
+Window01=Second
+[Window01]
+size_mm=100,0
+gauge00=KORVAP!KORVAP, 0, 0
+[Window00]
+position=12
+nonsense
+gauge01=lumo!KORV_LUMO_MIRDOLA, 0, 0, 81
+[Window07]
+size_mm=x
+)");
+    std::vector<std::string> texts;
+    for (const panel_file::Warning& w : file.warnings) texts.push_back(w.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{
+                         "p.cfg:5: size_mm height 0 is not between 1 and 16384 ([Window01] is left out)",
+                         "p.cfg:6: gauge00: expected module!gauge, x, y, width[, height], got \"KORVAP!KORVAP, 0, 0\" "
+                         "(the gauge is left out)",
+                         "p.cfg:8: position 12 is not between 0 and 8 (read past)",
+                         "p.cfg:9: not a [section], key=value or comment line (read past)",
+                     }));
+    ASSERT_EQ(file.windows.size(), 1u);
+    EXPECT_EQ(file.windows[0].number, 0);
+    EXPECT_EQ(file.windows[0].line, 7);
+    EXPECT_EQ(file.windows[0].gauges.size(), 1u);
+
+    for (const char* text : {"", "gauge00=KORVAP!KORVAP, 0, 0, 100\n", "[Window Titles]\nWindow00=Main\n[Views]\n"}) {
+        SCOPED_TRACE(text);
         try {
-            parse_panel_file("panel.cfg", text);
+            parse_panel_file("p.cfg", text);
             ADD_FAILURE() << "accepted";
         } catch (const core::HostError& e) {
-            EXPECT_EQ(std::string(e.what()), "panel.cfg:3: " + c.error);
+            EXPECT_STREQ(e.what(), "p.cfg: no [WindowNN] section: not a panel file");
         }
     }
 }
@@ -188,12 +248,10 @@ TEST(PanelFile, LineEndsAndIndentationChangeNothing) {
         EXPECT_EQ(file.windows[0].gauges[0].line, 2);
         EXPECT_EQ(file.windows[0].gauges[1].line, 3);
         EXPECT_EQ(file.windows[0].gauges[1].width, 65);
-        try {
-            parse_panel_file("panel.cfg", "[Window00]" + crlf + longest + "x" + end);
-            ADD_FAILURE() << "accepted a line one character too long";
-        } catch (const core::HostError& e) {
-            EXPECT_STREQ(e.what(), "panel.cfg:2: line longer than 1024 characters");
-        }
+        EXPECT_TRUE(file.warnings.empty());
+        file = parse_panel_file("panel.cfg", "[Window00]" + crlf + longest + "x" + end);
+        ASSERT_EQ(file.warnings.size(), 1u);
+        EXPECT_EQ(file.warnings[0].text, "panel.cfg:2: line longer than 1024 characters (read past)");
     }
 }
 
@@ -202,13 +260,11 @@ TEST(PanelFile, ModuleNamesThatArePathsAreRefused) {
                              "KORVAP/..", "a..b"}) {
         SCOPED_TRACE(name);
         std::string text = std::string("[Window00]\n\ngauge00=") + name + "!KORVAP, 0, 0, 100\n";
-        try {
-            parse_panel_file("panel.cfg", text);
-            ADD_FAILURE() << "accepted";
-        } catch (const core::HostError& e) {
-            EXPECT_EQ(std::string(e.what()),
-                      std::string("panel.cfg:3: module \"") + name + "\" is a path; name a file of the gauges folder");
-        }
+        panel_file::PanelFile file = parse_panel_file("panel.cfg", text);
+        ASSERT_EQ(file.warnings.size(), 1u);
+        EXPECT_EQ(file.warnings[0].text, std::string("panel.cfg:3: module \"") + name +
+                                             "\" is a path; name a file of the gauges folder (the gauge is left out)");
+        EXPECT_TRUE(file.windows[0].gauges.empty());
     }
 }
 

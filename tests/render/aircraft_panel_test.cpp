@@ -53,7 +53,7 @@ TEST(AircraftPanel, MainWindowShowsItsBackgroundUnderAndBetweenTheGauges) {
     EXPECT_EQ(main.layout.size, (core::Size{640, 300})); // size_mm=640 and a 320 x 150 bitmap
     EXPECT_EQ(main.layout.gauges.size(), 3u);
     ASSERT_EQ(main.layout.warnings.size(), 1u);
-    EXPECT_EQ(main.layout.warnings[0], std::string(AIRCRAFT_PANEL) + ":29: module \"skyclock\" is not in the gauges folder " +
+    EXPECT_EQ(main.layout.warnings[0].text, std::string(AIRCRAFT_PANEL) + ":29: module \"skyclock\" is not in the gauges folder " +
                                            DIST_DIR + "; skyclock!AIRCRAFT_CLOCK is drawn as an outline");
     main.paint();
     const render::Canvas& c = main.canvas;

@@ -1,0 +1,36 @@
+// Where a panel window goes on the screen, as the panel file says, for every
+// command that shows windows (the live viewer, the whole-view picture):
+//
+//   window_size=W,H   the window is W x H of the screen's width and height,
+//                     the panel scaled to fit it, its proportions kept;
+//                     without it, the design size times the viewer's scale
+//   window_pos=X,Y    its top-left corner at X, Y of the screen's width and
+//                     height; without it
+//   position=0..8     a 3 x 3 grid of the screen: 0 top left, 1 top centre,
+//                     2 top right, 3 middle left, 4 centre, ... 8 bottom right;
+//                     without it, centred
+//
+// A window that would leave the screen is moved onto it, and one larger than
+// the screen made the screen's size.
+#pragma once
+
+#include <cstdint>
+
+#include "core/display_size.h"
+#include "panel_file/panel_file.h"
+
+namespace panel_file {
+
+struct ScreenBox {
+    int32_t x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const ScreenBox&) const = default;
+};
+
+// The window's box on a screen of `screen` pixels; `design` is its design size.
+ScreenBox place_window(const Window& window, core::Size design, double scale, core::Size screen);
+
+// `box` moved onto the screen (left and up first where it runs past the right
+// or bottom edge, then right and down onto it), cut to the screen's size.
+ScreenBox onto_screen(ScreenBox box, core::Size screen);
+
+} // namespace panel_file
