@@ -18,7 +18,10 @@ struct Command {
 // Ended by null.
 extern const Command* const commands[];
 
-inline bool is_help(const char* arg) { return std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0; }
+// --help, -h, and /? as Windows' own commands take it.
+inline bool is_help(const char* arg) {
+    return std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0 || std::strcmp(arg, "/?") == 0;
+}
 
 // A bad command line: one line naming the command, exit status 2.
 inline int usage_error(const char* command, const std::string& message) {

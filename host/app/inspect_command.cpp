@@ -4,6 +4,8 @@
 #include <string>
 
 #include "app/command.h"
+#include "app/default_gauges_folder.h"
+#include "app/file_arguments.h"
 #include "core/host_error.h"
 #include "core/module.h"
 #include "core/number_text.h"
@@ -14,9 +16,11 @@ namespace {
 
 using namespace core;
 
-const char* const help = R"(usage: panelhost inspect MODULE
+const char* const help = R"(usage: panelhost inspect [--modules DIR] MODULE
 
-Binds the module file MODULE, runs its gauge's install routine and prints the
+Binds the module file MODULE (a file, or a module's name in the gauges folder
+DIR as a panel file names it: KORVcrs finds KORVcrs.gau, else KORVcrs.dll;
+default: the Gauges or dist folder beside panelhost), runs its gauge's install routine and prints the
 gauge header, every element in draw order (kind, bitmaps with their sizes,
 position, image flags, variables, callbacks, ranges or scales, text box, font
 and colours, failure list) and the mouse areas indented by nesting.
@@ -154,17 +158,32 @@ void print_area(const MouseArea& area, int depth) {
 }
 
 int inspect(int argc, char** argv) {
-    if (argc == 2 && is_help(argv[1])) {
-        std::fputs(help, stdout);
-        return 0;
+    std::string modules = default_gauges_folder(), argument;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (is_help(argv[i])) {
+            std::fputs(help, stdout);
+            return 0;
+        }
+        if (arg == "--modules") {
+            if (++i == argc) return usage_error("inspect", "--modules needs a folder");
+            modules = argv[i];
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            return usage_error("inspect", "unknown option " + arg);
+        } else if (!argument.empty()) {
+            return usage_error("inspect", "give one module");
+        } else {
+            argument = arg;
+        }
     }
-    if (argc != 2) return usage_error("inspect", argc < 2 ? "no module given" : "give one module");
+    if (argument.empty()) return usage_error("inspect", "no module given");
     try {
+        std::string path = module_argument(argument, modules);
         Panel panel;
-        Gauge& gauge = panel.add(argv[1]);
+        Gauge& gauge = panel.add(path);
         gauge.install();
         const GaugeHeader& h = gauge.header();
-        std::printf("module %s\n", argv[1]);
+        std::printf("module %s\n", path.c_str());
         std::printf("gauge \"%s\" version %s default size %d mm\n", h.name, hex(h.version).c_str(), h.default_size_mm);
         Size bg = gauge.background_size();
         std::printf("background %d x %d\n", bg.width, bg.height);

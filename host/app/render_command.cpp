@@ -10,6 +10,7 @@
 
 #include "app/command.h"
 #include "app/default_gauges_folder.h"
+#include "app/file_arguments.h"
 #include "core/host_error.h"
 #include "core/panel.h"
 #include "core/number_text.h"
@@ -53,8 +54,9 @@ options:
                      instrument itself. An element whose failure list has the
                      key with action 3 is not drawn; with action 0 it keeps
                      showing what it showed before the failure (docs/rendering.md)
-  --modules DIR      panel: the gauges folder (default: Gauges or
-                     dist beside panelhost)
+  --modules DIR      the gauges folder (default: Gauges or dist beside
+                     panelhost): a panel's gauges, or a module named by its
+                     name alone (KORVcrs: KORVcrs.gau, else KORVcrs.dll)
   --window N         panel: draw [WindowNN] instead of [Window00]
   --screen WxH       panel: draw a screen of W x H pixels with every window
                      shown at the start (visible=1, else window 00) where the
@@ -220,7 +222,7 @@ std::unique_ptr<render::Canvas> make_canvas(const Options& options, Size size) {
 }
 
 Picture place_module(const Options& options, Panel& panel, platform::TextEngine& fonts) {
-    Gauge& gauge = panel.load(options.input, options.size);
+    Gauge& gauge = panel.load(module_argument(options.input, options.modules), options.size);
     print_warnings(gauge);
     Picture picture;
     Sheet& sheet = picture.sheets.emplace_back();

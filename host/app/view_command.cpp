@@ -2,27 +2,34 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <filesystem>
 #include <string>
-#include <sys/stat.h>
+#include <system_error>
 
 #include "app/command.h"
 #include "app/default_gauges_folder.h"
+#include "app/file_arguments.h"
 #include "core/host_error.h"
 #include "core/number_text.h"
 #include "live/replace_file.h"
 #include "panel_file/panel_folder.h"
+#include "platform/file_names.h"
 #include "platform/module_library.h"
 #include "viewer/viewer.h"
 
 namespace app {
 namespace {
 
-const char* const help = R"(usage: panelhost view [PANEL] [options]
+const char* const help = R"(usage: panelhost view [PANEL|MODULE] [options]
 
 Opens the panel PANEL live: a panel file (panel.cfg format), a panel folder
-holding panel.cfg, or an aircraft folder whose panel folder holds it. The gauges
-run at 18 updates a second on the built-in aircraft model, which answers every
-key event they send. Without PANEL it opens the bundled panel, panels/panel.cfg.
+holding panel.cfg, or an aircraft folder whose panel folder holds it; or a
+module file MODULE (.gau, .dll) alone, its gauge at its default size, the
+module's folder its gauges folder. The gauges run at 18 updates a second on
+the built-in aircraft model, which answers every key event they send. Without
+PANEL it opens the bundled panel, panels/panel.cfg. `panelhost` with no
+command does the same with what it is given: nothing, or one file or folder
+(a file dropped on panelhost.exe).
 
 mouse: click buttons and knob halves; hold a knob half or the V/S wheel to keep
        it turning; drag a throttle lever. The wheel over a knob or the V/S wheel
@@ -74,21 +81,35 @@ on one line, with its routine, callback or handler and the fault), 2 bad
 arguments.
 )";
 
-bool is_file(const std::string& path) {
-    struct stat info;
-    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
 // The bundled panel: beside an installed panelhost, else in the source tree it was built from.
 std::string bundled_panel() {
-    std::string installed = platform::executable_directory() + "/panels/panel.cfg";
-    if (is_file(installed)) return installed;
-    return PANELHOST_SOURCE_DIR "/panels/panel.cfg";
+    std::string installed = platform::joined(platform::executable_directory(), "panels/panel.cfg");
+    std::error_code error;
+    if (std::filesystem::is_regular_file(platform::file_path(installed), error)) return installed;
+    return platform::joined(PANELHOST_SOURCE_DIR, "panels/panel.cfg");
+}
+
+// Where a file the session writes goes cannot take it: the line for the
+// usage error, else empty. Checked at the start, so that nothing is found
+// out only when the window closes.
+std::string output_problem(const std::string& option, const std::string& path) {
+    std::string problem = live::replace_file_problem(path);
+    return problem.empty() ? problem : option + " " + path + ": " + problem;
+}
+
+std::string folder_problem(const std::string& option, const std::string& folder) {
+    std::error_code error;
+    std::filesystem::file_status status = std::filesystem::status(platform::file_path(folder), error);
+    if (!std::filesystem::exists(status)) return option + " " + folder + ": folder not found";
+    if (!std::filesystem::is_directory(status)) return option + " " + folder + ": not a folder";
+    std::string problem = live::replace_file_problem(platform::joined(folder, "panel-shot.png"));
+    return problem.empty() ? problem : option + " " + folder + ": " + problem;
 }
 
 int view(int argc, char** argv) {
     viewer::ViewOptions options;
     options.gauges_dir = default_gauges_folder();
+    bool modules_given = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         auto value = [&]() -> const char* { return ++i < argc ? argv[i] : nullptr; };
@@ -100,6 +121,7 @@ int view(int argc, char** argv) {
             const char* v = value();
             if (v == nullptr) return usage_error("view", "--modules needs a folder");
             options.gauges_dir = v;
+            modules_given = true;
         } else if (arg == "--scale") {
             const char* v = value();
             if (v == nullptr || !core::parse_float(v, options.scale) || !(options.scale >= 0.25 && options.scale <= 8))
@@ -122,11 +144,17 @@ int view(int argc, char** argv) {
             options.panel_file = arg;
         }
     }
-    if (!options.dump_file.empty()) {
-        std::string problem = live::replace_file_problem(options.dump_file);
-        if (!problem.empty()) return usage_error("view", "--dump-state " + options.dump_file + ": " + problem);
-    }
+    for (const std::string& problem :
+         {options.dump_file.empty() ? "" : output_problem("--dump-state", options.dump_file),
+          options.record_file.empty() ? "" : output_problem("--record", options.record_file),
+          options.shots_dir.empty() ? "" : folder_problem("--shots", options.shots_dir)})
+        if (!problem.empty()) return usage_error("view", problem);
     if (options.panel_file.empty()) options.panel_file = bundled_panel();
+    if (is_module_file(options.panel_file)) {
+        options.module_file = options.panel_file;
+        if (!modules_given) options.gauges_dir = panel_file::module_folder(options.module_file);
+        return viewer::run_view(options, std::cerr);
+    }
     try {
         options.panel_file = panel_file::find_panel_file(options.panel_file);
     } catch (const core::HostError& e) {

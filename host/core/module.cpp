@@ -1,12 +1,14 @@
 #include "core/module.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <set>
 
 #include "core/host_error.h"
 #include "core/host_service_table.h"
 #include "core/module_call.h"
 #include "core/number_text.h"
+#include "platform/file_names.h"
 
 namespace core {
 namespace {
@@ -52,6 +54,12 @@ void check_gauge(const std::string& path, const GaugeHeader& gauge, int index) {
 }
 
 std::unique_ptr<platform::ModuleLibrary> open_library(const std::string& path) {
+    // The loaders' own words for a missing file ("Module not found" on
+    // Windows) read as if something inside it were missing.
+    std::error_code missing;
+    std::filesystem::file_status status = std::filesystem::status(platform::file_path(path), missing);
+    if (!std::filesystem::exists(status)) throw HostError(path + ": file not found");
+    if (std::filesystem::is_directory(status)) throw HostError(path + ": is a folder, not a module file");
     std::string error;
     auto library = platform::open_module_library(path, error);
     if (!library) throw HostError(path + ": cannot load: " + error);
@@ -70,7 +78,8 @@ Module::Module(const std::string& path, std::unique_ptr<platform::ModuleLibrary>
     : path_(path), library_(std::move(library)) {
     linkage_ = static_cast<ModuleLinkage*>(library_->find_symbol("Linkage"));
     imports_ = static_cast<ModuleImportTable*>(library_->find_symbol("ImportTable"));
-    if (linkage_ == nullptr) throw HostError(path + ": no Linkage export");
+    if (linkage_ == nullptr)
+        throw HostError(path + ": a " + platform::kLibraryKind + ", but not a gauge module: it has no Linkage export");
     if (imports_ == nullptr) throw HostError(path + ": no ImportTable export");
     if (bound_linkages().count(linkage_) != 0) throw HostError(path + ": module is already loaded");
 

@@ -5,6 +5,7 @@
 
 #include "core/host_error.h"
 #include "core/module.h"
+#include "platform/file_names.h"
 #include "platform/module_library.h"
 
 namespace live {
@@ -28,12 +29,14 @@ std::string GaugeReloader::copy_of(const std::string& path) {
             throw core::HostError(path + ": cannot make a folder for reloaded modules" +
                                    (error ? ": " + error.message() : std::string()));
     }
-    std::filesystem::path source(path);
-    std::filesystem::path copy =
-        folder_ / (source.stem().string() + "-" + std::to_string(++copies_) + source.extension().string());
+    std::filesystem::path source = platform::file_path(path);
+    std::filesystem::path copy = folder_ / source.stem();
+    copy += "-";
+    copy += std::to_string(++copies_);
+    copy += source.extension();
     std::filesystem::copy_file(source, copy, error);
     if (error) throw core::HostError(path + ": cannot copy for reloading: " + error.message());
-    return copy.string();
+    return platform::file_name(copy);
 }
 
 std::shared_ptr<core::Module> GaugeReloader::bind_copy(const std::string& path) {
@@ -41,7 +44,7 @@ std::shared_ptr<core::Module> GaugeReloader::bind_copy(const std::string& path) 
     std::string error;
     auto library = platform::open_module_library(copy, error);
     std::error_code ignored;
-    std::filesystem::remove(copy, ignored); // a loaded library keeps its mapping (not on Windows: left to ~)
+    std::filesystem::remove(platform::file_path(copy), ignored); // a loaded library keeps its mapping (not on Windows: left to ~)
     if (!library) throw core::HostError(path + ": cannot load: " + error);
     return std::make_shared<core::Module>(path, std::move(library));
 }

@@ -51,10 +51,20 @@ PanelLayout load_panel_layout(core::Panel& panel, const panel_file::PanelFile& f
     layout.background_image = std::move(background.image);
     core::Size design = panel_file::design_size(file, *window, layout.background_image ? &*layout.background_image
                                                                                          : nullptr);
+    // A gauges folder that cannot be read is said once, not at every line.
+    bool folder_read = true;
+    if (!window->gauges.empty()) try {
+            panel_file::folder_entries(gauges_dir);
+        } catch (const core::HostError& e) {
+            layout.warnings.push_back(file.path + ": gauges " + e.what() + "; every gauge is drawn as an outline");
+            layout.gauges_failed = true;
+            folder_read = false;
+        }
     core::Size box;
     for (const panel_file::GaugePlacement& g : window->gauges) {
         core::Size size;
-        if (core::Gauge* gauge = load_gauge(panel, file, gauges_dir, g, layout)) {
+        core::Gauge* gauge = folder_read ? load_gauge(panel, file, gauges_dir, g, layout) : nullptr;
+        if (gauge != nullptr) {
             layout.gauges.push_back({gauge, g.x, g.y});
             size = gauge->display_size();
         } else {

@@ -2,17 +2,30 @@
 
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 
+#include "core/host_error.h"
 #include "core/number_text.h"
 #include "core/panel.h"
 #include "live/replace_file.h"
+#include "platform/file_names.h"
 
 namespace live {
 namespace {
 
 std::string module_file(const core::Gauge& gauge) {
-    return std::filesystem::path(gauge.module().path()).filename().string();
+    return platform::file_name(platform::file_path(gauge.module().path()).filename());
+}
+
+// NAME-YYYYMMDD-HHMMSS.scn, for the recording meant for PATH.
+std::string fallback_name(const std::string& path) {
+    std::filesystem::path meant = platform::file_path(path);
+    std::string stem = meant.has_stem() ? platform::file_name(meant.stem()) : "session";
+    char stamp[32];
+    std::time_t now = std::time(nullptr);
+    std::strftime(stamp, sizeof stamp, "-%Y%m%d-%H%M%S.scn", std::localtime(&now));
+    return stem + stamp;
 }
 
 
@@ -163,13 +176,31 @@ void SessionRecorder::finish_after_fault(const std::string& path, const std::str
     if (in_frame_) ++frames_;
     check_events();
     line("# the session ended here: " + why);
-    std::string text = lines_.str();
-    replace_file(path, [&](std::ostream& out) { out << text; });
+    write_recording(path, lines_.str());
 }
 
 void SessionRecorder::finish(const std::string& path, std::span<const PlacedGauge> gauges) {
-    std::string text = script(gauges);
-    replace_file(path, [&](std::ostream& out) { out << text; });
+    write_recording(path, script(gauges));
+}
+
+void write_recording(const std::string& path, const std::string& text) {
+    auto write = [&](std::ostream& out) { out << text; };
+    try {
+        replace_file(path, write);
+    } catch (const core::HostError& e) {
+        // The folder went away or filled up during the session: the session
+        // is kept in the temporary folder instead, and the line says where.
+        std::error_code error;
+        std::filesystem::path temp = std::filesystem::temp_directory_path(error);
+        std::string fallback = platform::joined(platform::file_name(temp), fallback_name(path));
+        try {
+            if (error) throw core::HostError("no temporary folder: " + error.message());
+            replace_file(fallback, write);
+        } catch (const core::HostError& also) {
+            throw core::HostError(std::string(e.what()) + "; the recording is lost: " + also.what());
+        }
+        throw core::HostError(std::string(e.what()) + "; the recording was written to " + fallback + " instead");
+    }
 }
 
 } // namespace live

@@ -40,7 +40,8 @@ public:
     // The whole script: what was recorded, then the last frame's expectations
     // for `gauges` and the key events not yet checked.
     std::string script(std::span<const PlacedGauge> gauges);
-    // script(), written to `path` through a temporary file beside it.
+    // script(), written to `path` through a temporary file beside it
+    // (write_recording).
     void finish(const std::string& path, std::span<const PlacedGauge> gauges);
     // After a gauge faulted: what was recorded up to the fault, the frame it
     // faulted in included, and `why` as the last line, without expectations,
@@ -60,5 +61,10 @@ private:
     const core::Gauge* target_ = nullptr;
     std::vector<core::KeyEvent> unchecked_;
 };
+
+// Writes a recording to `path`; when that fails, to NAME-DATE-TIME.scn in
+// the temporary folder, and throws HostError naming the failure and where
+// the recording went, so that a session is never lost unsaid.
+void write_recording(const std::string& path, const std::string& text);
 
 } // namespace live

@@ -9,6 +9,7 @@
 
 #include "core/host_error.h"
 #include "panel_file/gauges_folder.h"
+#include "platform/file_names.h"
 
 namespace panel_file {
 namespace {
@@ -36,21 +37,25 @@ std::vector<std::string> parts_of(const std::string& name) {
 // The file NAME names inside FOLDER; throws HostError("reason") when there is none.
 std::string find_background(const std::string& folder, const std::string& name) {
     std::vector<std::string> parts = parts_of(name);
-    fs::path dir(folder);
-    for (size_t i = 0; i + 1 < parts.size(); ++i) dir /= parts[i];
-    std::optional<std::string> found = find_in_folder(dir.string(), {parts.back()});
-    if (!found) throw core::HostError("is not in the panel folder " + folder);
-    return *found;
+    std::string dir = folder;
+    for (size_t i = 0; i + 1 < parts.size(); ++i) dir = platform::joined(dir, parts[i]);
+    std::optional<std::string> found = find_in_folder(dir, {parts.back()});
+    if (found) return *found;
+    std::error_code ignored;
+    fs::file_status status = fs::status(platform::file_path(platform::joined(dir, parts.back())), ignored);
+    if (fs::is_directory(status)) throw core::HostError("is a folder, not a bitmap file");
+    if (fs::exists(status)) throw core::HostError("is not a file (a pipe, socket or device)");
+    throw core::HostError("is not in the panel folder " + folder);
 }
 
 core::Bitmap read_bitmap(const std::string& path) {
     std::error_code error;
-    uintmax_t size = fs::file_size(path, error);
+    uintmax_t size = fs::file_size(platform::file_path(path), error);
     if (error) throw core::HostError("cannot be read: " + error.message());
     if (size > kMaxBackgroundBytes)
         throw core::HostError("is " + std::to_string(size) + " bytes, more than a bitmap of " +
                                std::to_string(core::kMaxBitmapSide) + " pixels a side holds");
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(platform::file_path(path), std::ios::binary);
     std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!in.eof() && in.fail()) throw core::HostError("cannot be read");
     return core::decode_bitmap(bytes.data(), bytes.size(), true);
@@ -78,8 +83,8 @@ WindowBackground load_background(const PanelFile& file, const Window& window) {
         background.warning = where + "is a path out of the panel folder; name a file in it";
         return background;
     }
-    std::string folder = fs::path(file.path).parent_path().string();
-    if (folder.empty()) folder = ".";
+    fs::path parent = platform::file_path(file.path).parent_path();
+    std::string folder = platform::file_name(parent.empty() ? fs::path(".") : parent);
     try {
         background.image = read_bitmap(find_background(folder, window.background_file));
     } catch (const core::HostError& e) {

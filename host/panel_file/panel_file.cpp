@@ -14,6 +14,7 @@
 #include "core/number_text.h"
 #include "panel_file/config_lines.h"
 #include "panel_file/gauges_folder.h"
+#include "platform/file_names.h"
 
 namespace panel_file {
 namespace {
@@ -261,7 +262,7 @@ PanelFile parse_panel_file(const std::string& path, const std::string& text) {
 }
 
 PanelFile read_panel_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(platform::file_path(path), std::ios::binary);
     if (!in) throw HostError(path + ": cannot be read");
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return parse_panel_file(path, text);

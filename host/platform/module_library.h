@@ -28,7 +28,10 @@ public:
     virtual void* resource_handle() const = 0;
 };
 
-// Opens the library at `path`: dlopen(RTLD_NOW | RTLD_LOCAL) or LoadLibraryA.
+// What the system calls such a library, for messages: "DLL", "shared object".
+extern const char* const kLibraryKind;
+
+// Opens the library at `path`: dlopen(RTLD_NOW | RTLD_LOCAL) or LoadLibraryW.
 // On failure returns null and sets `error` to the system's one-line reason.
 std::unique_ptr<ModuleLibrary> open_module_library(const std::string& path, std::string& error);
 

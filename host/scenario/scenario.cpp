@@ -8,6 +8,7 @@
 #include "core/host_error.h"
 #include "core/host_service_table.h"
 #include "core/number_text.h"
+#include "platform/file_names.h"
 
 namespace scenario {
 
@@ -209,7 +210,7 @@ Scenario parse_scenario(const std::string& path, const std::string& text) {
 }
 
 Scenario parse_scenario_file(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file(platform::file_path(path), std::ios::binary);
     if (!file) throw core::HostError(path + ": cannot open scenario");
     std::ostringstream text;
     text << file.rdbuf();

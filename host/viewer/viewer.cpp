@@ -27,7 +27,10 @@
 #include "live/session_recorder.h"
 #include "live/state_dump.h"
 #include "live/variable_list.h"
+#include "panel_file/gauges_folder.h"
 #include "panel_file/panel_file.h"
+#include "panel_file/panel_folder.h"
+#include "platform/file_names.h"
 #include "platform/picture.h"
 #include "platform/process_clock.h"
 #include "platform/text.h"
@@ -75,6 +78,11 @@ std::string left_out_notice(const std::vector<panel_file::Warning>& warnings, co
 }
 
 [[noreturn]] void no_gauge_loaded(const ViewOptions& options) {
+    try {
+        panel_file::folder_entries(options.gauges_dir);
+    } catch (const core::HostError& e) { // the folder is the cause: said in its words
+        throw core::HostError(options.panel_file + ": no gauge of the panel could be loaded: gauges " + e.what());
+    }
     throw core::HostError(options.panel_file + ": no gauge of the panel could be loaded from " + options.gauges_dir);
 }
 
@@ -88,7 +96,8 @@ class PanelView {
 public:
     PanelView(const ViewOptions& options, std::ostream& errors)
         : options_(options),
-          file_(panel_file::read_panel_file(options.panel_file)),
+          file_(options.module_file.empty() ? panel_file::read_panel_file(options.panel_file)
+                                            : panel_file::module_panel(options.module_file)),
           layout_(load_layout(options)),
           live_(panel_, kStatusEventLines),
           pointer_(layout_.gauges),
@@ -298,7 +307,7 @@ private:
         for (auto& w : others_) placed.insert(placed.end(), w->layout().gauges.begin(), w->layout().gauges.end());
         for (const live::PlacedGauge& g : placed) {
             const std::string& path = g.gauge->module().path();
-            if (std::filesystem::path(path).filename() == name &&
+            if (platform::file_name(platform::file_path(path).filename()) == name &&
                 std::find(paths.begin(), paths.end(), path) == paths.end())
                 paths.push_back(path);
         }

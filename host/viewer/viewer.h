@@ -13,6 +13,7 @@ namespace viewer {
 
 struct ViewOptions {
     std::string panel_file;
+    std::string module_file; // when set, its gauge alone is the panel (panel_file names it too)
     std::string gauges_dir;
     std::string dump_file;   // written on F12, on closing and when a gauge faults; empty for none
     std::string record_file; // the session as a scenario, written on closing; empty for none

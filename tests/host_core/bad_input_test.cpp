@@ -65,9 +65,9 @@ TEST(BadInput, ModulesThatCannotBeHostedAreRefusedBeforeAnyOfThemRuns) {
     const std::string bad = modules + "/bad/";
     expect_outcomes({
         {"missing file", "inspect " + modules + "/none.gau", 1,
-         modules + "/none.gau: cannot load: cannot open shared object file: No such file or directory"},
+         modules + "/none.gau: file not found"},
         {"not a module", "inspect " + text_file, 1, text_file + ": cannot load: invalid ELF header"},
-        {"no exports", "inspect " + bad + "no_linkage.gau", 1, bad + "no_linkage.gau: no Linkage export"},
+        {"no exports", "inspect " + bad + "no_linkage.gau", 1, bad + "no_linkage.gau: a shared object, but not a gauge module: it has no Linkage export"},
         {"module id", "inspect " + bad + "module_id.gau", 1,
          bad + "module_id.gau: Linkage module id is 0x12, expected 0x13"},
         {"import id", "inspect " + bad + "import_id.gau", 1,
@@ -105,7 +105,7 @@ TEST(BadInput, ScenarioProblemsNameTheFileAndLine) {
         {"unmet expectation", "run --modules " + modules + " " + unmet, 1,
          unmet + ":4: expected text \"013\", got \"012\""},
         {"missing module", "run --modules " + modules + " " + absent, 1,
-         absent + ":2: " + modules + "/none.gau: cannot load: cannot open shared object file: No such file or directory"},
+         absent + ":2: " + modules + "/none.gau: file not found"},
         {"element past the list", "run --modules " + modules + " " + element, 1,
          element + ":2: no element 6 (the gauge has 5 besides the root)"},
         {"misspelled slot", "run --modules " + modules + " " + slot, 2,
@@ -116,7 +116,6 @@ TEST(BadInput, ScenarioProblemsNameTheFileAndLine) {
          unused + ":2: probe_full.gau is not loaded"},
         {"missing scenario", "run --modules " + modules + " " + modules + "/none.scn", 2,
          modules + "/none.scn: cannot open scenario"},
-        {"no command", "", 2, "panelhost: no command given (see panelhost --help)"},
         {"unknown command", "frobnicate", 2, "panelhost: unknown command \"frobnicate\" (see panelhost --help)"},
         {"run without files", "run", 2, "panelhost run: no scenario file given (see panelhost run --help)"},
         // native modules compute in SSE registers: an x87 control word means nothing to them

@@ -23,7 +23,7 @@ start_display
 status=0
 run_host view --dump-state "$work/none/state.txt" >out.txt 2>err.txt || status=$?
 [ "$status" -eq 2 ] || fail "missing dump folder: exit status $status, expected 2"
-[ "$(wc -l <err.txt)" -eq 1 ] && grep -q "folder $work/none does not exist" err.txt ||
+[ "$(wc -l <err.txt)" -eq 1 ] && grep -qF "folder $(shown_path "$work/none") does not exist" err.txt ||
     fail "missing dump folder: $(cat err.txt)"
 
 # ---- a gauges folder from which no gauge loads: one line naming it and exit 1 ----
@@ -31,7 +31,7 @@ run_host view --dump-state "$work/none/state.txt" >out.txt 2>err.txt || status=$
 status=0
 run_host view --modules "$work/none" >out.txt 2>err.txt || status=$?
 [ "$status" -eq 1 ] || fail "no gauge loaded: exit status $status, expected 1"
-[ "$(wc -l <err.txt)" -eq 1 ] && grep -q "no gauge of the panel could be loaded from $work/none" err.txt ||
+[ "$(wc -l <err.txt)" -eq 1 ] && grep -qF "no gauge of the panel could be loaded: gauges folder $work/none not found" err.txt ||
     fail "no gauge loaded: $(cat err.txt)"
 
 # ---- the folder gone after the start: F12 fails, the window stays ----

@@ -31,6 +31,9 @@ cd "$work"
 source "$here/viewer_session.sh"
 if $wine; then use_wine; fi
 
+# PATH as panelhost's messages show it: with \ under wine, as on Windows.
+shown_path() { if $wine; then echo "${1//\//\\}"; else echo "$1"; fi; }
+
 text_of() { # GAUGE ELEMENT: the text of a string element
     sed -n "s/^element $1 $2 string .* text \"\(.*\)\"\$/\1/p" state.txt
 }

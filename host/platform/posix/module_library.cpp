@@ -24,6 +24,8 @@ private:
 
 } // namespace
 
+const char* const kLibraryKind = "shared object";
+
 std::unique_ptr<ModuleLibrary> open_module_library(const std::string& path, std::string& error) {
     // A bare file name would make dlopen search the library path; keep it a path.
     std::string where = path.find('/') == std::string::npos ? "./" + path : path;

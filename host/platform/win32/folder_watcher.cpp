@@ -2,23 +2,10 @@
 
 #include <windows.h>
 
+#include "platform/win32/system_text.h"
+
 namespace platform {
 namespace {
-
-std::string system_message(DWORD code) {
-    char text[256];
-    DWORD n = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0, text,
-                             sizeof text, nullptr);
-    while (n > 0 && (text[n - 1] == '\r' || text[n - 1] == '\n' || text[n - 1] == '.')) --n;
-    return n > 0 ? std::string(text, n) : "error " + std::to_string(code);
-}
-
-std::string narrow(const WCHAR* text, int length) {
-    int size = WideCharToMultiByte(CP_ACP, 0, text, length, nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<size_t>(size), '\0');
-    WideCharToMultiByte(CP_ACP, 0, text, length, out.data(), size, nullptr, nullptr);
-    return out;
-}
 
 // One overlapped ReadDirectoryChangesW always outstanding; each poll takes
 // what it has gathered, if it has finished, and starts the next.
@@ -53,7 +40,7 @@ public:
             const auto* info = reinterpret_cast<const FILE_NOTIFY_INFORMATION*>(buffer_ + at);
             if (info->Action == FILE_ACTION_ADDED || info->Action == FILE_ACTION_MODIFIED ||
                 info->Action == FILE_ACTION_RENAMED_NEW_NAME)
-                names.push_back(narrow(info->FileName, static_cast<int>(info->FileNameLength / sizeof(WCHAR))));
+                names.push_back(utf8(std::wstring_view(info->FileName, info->FileNameLength / sizeof(WCHAR))));
             if (info->NextEntryOffset == 0) break;
             at += info->NextEntryOffset;
         }
@@ -71,7 +58,7 @@ private:
 } // namespace
 
 std::unique_ptr<FolderWatcher> watch_folder(const std::string& folder, std::string& error) {
-    HANDLE handle = CreateFileA(folder.c_str(), FILE_LIST_DIRECTORY,
+    HANDLE handle = CreateFileW(wide(folder).c_str(), FILE_LIST_DIRECTORY,
                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                                 FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OVERLAPPED, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include "platform/win32/system_text.h"
+
 namespace platform {
 namespace {
 
@@ -22,25 +24,28 @@ private:
     HMODULE module_;
 };
 
-std::string last_error_text() {
-    DWORD code = GetLastError();
-    char text[256] = {};
-    DWORD n = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0, text,
-                             sizeof text, nullptr);
-    std::string message(text, n);
-    while (!message.empty() && (message.back() == '\n' || message.back() == '\r' || message.back() == ' '))
-        message.pop_back();
-    if (message.empty()) message = "cannot load";
-    return message + " (error " + std::to_string(code) + ")";
+// Why LoadLibraryW failed, in the words of what a gauge builder has in hand:
+// the system's own texts for these name a "%1" or a module it does not say.
+std::string load_failure(DWORD code) {
+    switch (code) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND: return "file not found";
+    case ERROR_BAD_EXE_FORMAT: return "not a 32-bit Windows DLL";
+    case ERROR_MOD_NOT_FOUND: return "a DLL it needs is missing";
+    case ERROR_DLL_INIT_FAILED: return "its start-up routine (DllMain) failed";
+    default: return system_message(code) + " (error " + std::to_string(code) + ")";
+    }
 }
 
 } // namespace
 
+const char* const kLibraryKind = "DLL";
+
 std::unique_ptr<ModuleLibrary> open_module_library(const std::string& path, std::string& error) {
     // No dialog boxes for a broken file: report it instead.
     UINT old_mode = SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
-    HMODULE module = LoadLibraryA(path.c_str());
-    if (module == nullptr) error = last_error_text();
+    HMODULE module = LoadLibraryW(wide(path).c_str());
+    if (module == nullptr) error = load_failure(GetLastError());
     SetErrorMode(old_mode);
     if (module == nullptr) return nullptr;
     return std::make_unique<Win32ModuleLibrary>(module);
@@ -58,12 +63,12 @@ std::optional<BitmapResource> find_bitmap(void* resource_handle, std::int32_t id
 }
 
 std::string executable_directory() {
-    char path[MAX_PATH];
-    DWORD n = GetModuleFileNameA(nullptr, path, sizeof path);
-    if (n == 0 || n >= sizeof path) return ".";
-    std::string exe(path, n);
-    auto slash = exe.find_last_of("\\/");
-    return slash == std::string::npos ? "." : exe.substr(0, slash);
+    std::wstring path(32768, L'\0'); // the longest path the system has
+    DWORD n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (n == 0 || n >= path.size()) return ".";
+    path.resize(n);
+    auto slash = path.find_last_of(L"\\/");
+    return slash == std::wstring::npos ? "." : utf8(std::wstring_view(path).substr(0, slash));
 }
 
 } // namespace platform

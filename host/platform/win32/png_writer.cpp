@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/picture.h"
+#include "platform/win32/system_text.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_STATIC
@@ -48,7 +49,7 @@ bool write_png(const std::string& path, const uint32_t* pixels, int32_t width, i
             out[3] = static_cast<unsigned char>(in[x] >> 24);
         }
     }
-    Output out{std::fopen(path.c_str(), "wb")};
+    Output out{_wfopen(wide(path).c_str(), L"wb")};
     if (out.file == nullptr) {
         error = std::strerror(errno);
         return false;
@@ -58,7 +59,7 @@ bool write_png(const std::string& path, const uint32_t* pixels, int32_t width, i
     bool closed = std::fclose(out.file) == 0;
     if (encoded && !out.failed && closed) return true;
     error = !encoded ? "out of memory" : errno != 0 ? std::strerror(errno) : "write error";
-    std::remove(path.c_str());
+    _wremove(wide(path).c_str());
     return false;
 }
 

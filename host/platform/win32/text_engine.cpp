@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_names.h"
 #include "platform/text.h"
+#include "platform/win32/system_text.h"
 
 namespace platform {
 namespace {
@@ -184,7 +186,7 @@ struct TextEngine::Fonts {
     std::vector<std::string> loaded; // font files added for this process
     std::ostream* warnings;
     ~Fonts() {
-        for (const std::string& path : loaded) RemoveFontResourceExA(path.c_str(), FR_PRIVATE, nullptr);
+        for (const std::string& path : loaded) RemoveFontResourceExW(wide(path).c_str(), FR_PRIVATE, nullptr);
         DeleteDC(probe);
     }
 
@@ -202,22 +204,29 @@ struct TextEngine::Fonts {
             return face;
         }
         missing.insert(face);
-        *warnings << "font \"" << requested << "\" not found: drawn in " << kStandIn << "\n";
+        *warnings << "font \"" << requested << "\" not found: drawn in " << stand_in() << "\n";
         return kStandIn;
+    }
+
+    // What the texts of a missing face come out in, as a warning names it:
+    // GDI's own choice where even the stand-in is missing.
+    std::string stand_in() {
+        if (face_installed(probe, kStandIn)) return kStandIn;
+        return "the system's default face";
     }
 };
 
 TextEngine::TextEngine(const std::string& font_folder, std::ostream& warnings) : fonts_(new Fonts) {
     fonts_->warnings = &warnings;
     for (const BundledFace& bundled : kBundledFaces) {
-        std::string path = font_folder + "\\" + bundled.file;
-        if (AddFontResourceExA(path.c_str(), FR_PRIVATE, nullptr) != 0) {
+        std::string path = platform::joined(font_folder, bundled.file);
+        if (AddFontResourceExW(wide(path).c_str(), FR_PRIVATE, nullptr) != 0) {
             fonts_->loaded.push_back(path);
         } else {
             // The one warning for that face: its texts come out in the stand-in.
             fonts_->missing.insert(bundled.family);
-            warnings << "cannot load " << path << ": font \"" << bundled.requested << "\" drawn in " << kStandIn
-                     << "\n";
+            warnings << "cannot load " << path << ": font \"" << bundled.requested << "\" drawn in "
+                     << fonts_->stand_in() << "\n";
         }
     }
 }

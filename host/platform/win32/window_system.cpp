@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/win32/system_text.h"
 #include "platform/win32/win32_cursors.h"
 #include "platform/win32/win32_keys.h"
 #include "platform/window.h"
@@ -18,26 +19,12 @@ namespace {
 
 constexpr wchar_t kWindowClass[] = L"panelhost window";
 
-std::wstring wide(const std::string& utf8) {
-    std::wstring out(static_cast<size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, nullptr, 0)), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, out.data(), static_cast<int>(out.size()));
-    if (!out.empty()) out.pop_back(); // the terminator
-    return out;
-}
-
 // The system's one-line reason for its last failure.
 std::string last_error() {
-    char text[256] = {};
     DWORD code = GetLastError();
     // Wine without an X display fails this way.
     if (code == 0) return "the system gave no reason (under wine: is DISPLAY set?)";
-    if (FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0, text,
-                       sizeof text, nullptr) == 0)
-        return "error " + std::to_string(code);
-    std::string reason = text;
-    while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' || reason.back() == '.'))
-        reason.pop_back();
-    return reason;
+    return system_message(code);
 }
 
 class Win32WindowSystem;
