@@ -56,7 +56,7 @@ PanelLayout load_panel_layout(core::Panel& panel, const panel_file::PanelFile& f
     if (!window->gauges.empty()) try {
             panel_file::folder_entries(gauges_dir);
         } catch (const core::HostError& e) {
-            layout.warnings.push_back(file.path + ": gauges " + e.what() + "; every gauge is drawn as an outline");
+            layout.warnings.push_back({0, file.path + ": gauges " + e.what() + "; every gauge is drawn as an outline"});
             layout.gauges_failed = true;
             folder_read = false;
         }

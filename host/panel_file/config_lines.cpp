@@ -36,7 +36,6 @@ std::string lower(std::string_view s) {
 }
 
 std::vector<ConfigLine> read_config_lines(std::string_view text) {
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3); // a byte-order mark from a Windows editor
     std::vector<ConfigLine> lines;
     int number = 0;
     while (!text.empty()) {
@@ -45,6 +44,11 @@ std::vector<ConfigLine> read_config_lines(std::string_view text) {
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         ++number;
         if (raw.ends_with('\r')) raw.remove_suffix(1);
+        // A NUL would end every message that quotes the line before its reason.
+        if (raw.find('\0') != std::string_view::npos) {
+            lines.push_back({number, false, "", "", "holds a NUL byte: not a text file?"});
+            continue;
+        }
         if (raw.size() > kMaxLineLength) {
             lines.push_back({number, false, "", "", "line longer than " + std::to_string(kMaxLineLength) + " characters"});
             continue;

@@ -1,7 +1,8 @@
 // The lines of a panel file, as the simulator's configuration files are
 // written: "[section]" headers and "key=value" entries, blank lines and
 // comment lines (starting with ;, # or //) between them. Lines end in LF or
-// CRLF; leading and trailing blanks never count, so an indented entry is an
+// CRLF (the text is UTF-8: text_encoding.h makes it so); no line holds a
+// NUL byte; leading and trailing blanks never count, so an indented entry is an
 // entry like any other. A value ends at a ";" or "//" that follows a blank:
 // what comes after is a comment.
 #pragma once

@@ -168,6 +168,7 @@ TEST(PanelFile, BadLinesAreWarningsNamedByFileAndLine) {
         {"just some words", "not a [section], key=value or comment line" + read_past},
         {"[Window01", "not a [section], key=value or comment line" + read_past},
         {"gauge01=KORVAP!KORVAP, 0, 0, 100 ; " + std::string(1000, 'x'), "line longer than 1024 characters" + read_past},
+        {std::string("gauge01=KOR\0VAP!KORVAP, 0, 0, 100", 33), "holds a NUL byte: not a text file?" + read_past},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -230,6 +231,42 @@ size_mm=x
         } catch (const core::HostError& e) {
             EXPECT_STREQ(e.what(), "p.cfg: no [WindowNN] section: not a panel file");
         }
+    }
+}
+
+// Titles and names come out as UTF-8 whatever the editor saved: UTF-8 with
+// or without its mark, UTF-16 in either byte order, and bytes
+// that are not UTF-8 read as Windows-1252 (natively, and on Windows where
+// that is the system's page).
+TEST(PanelFile, TextIsReadInTheEncodingItWasSavedIn) {
+    const std::string lines = "[Window Titles]\r\nWindow00=\xC3\x9C" "bersicht Pilot \xE2\x82\xAC\r\n[Window00]\r\n"
+                              "gauge00=H\xC3\xB6he!KORVAP, 0, 0, 100\r\n"; // "Übersicht Pilot €", "Höhe"
+    auto utf16 = [&](bool big_endian) {
+        std::u16string text = u"[Window Titles]\r\nWindow00=\u00DCbersicht Pilot \u20AC\r\n[Window00]\r\n"
+                              u"gauge00=H\u00F6he!KORVAP, 0, 0, 100\r\n";
+        std::string bytes = big_endian ? "\xFE\xFF" : "\xFF\xFE";
+        for (char16_t c : text) {
+            char high = static_cast<char>(c >> 8), low = static_cast<char>(c & 0xFF);
+            bytes += big_endian ? std::string{high, low} : std::string{low, high};
+        }
+        return bytes;
+    };
+    const std::pair<const char*, std::string> cases[] = {
+        {"UTF-8", lines},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" + lines},
+        {"UTF-16 LE", utf16(false)},
+        {"UTF-16 BE", utf16(true)},
+        {"UTF-16 LE without its mark", utf16(false).substr(2)},
+        {"Windows-1252", "[Window Titles]\r\nWindow00=\xDC" "bersicht Pilot \x80\r\n[Window00]\r\n"
+                         "gauge00=H\xF6he!KORVAP, 0, 0, 100\r\n"},
+    };
+    for (const auto& [encoding, bytes] : cases) {
+        SCOPED_TRACE(encoding);
+        panel_file::PanelFile file = parse_panel_file("panel.cfg", bytes);
+        ASSERT_EQ(file.windows.size(), 1u);
+        EXPECT_EQ(file.windows[0].title, "\xC3\x9C" "bersicht Pilot \xE2\x82\xAC");
+        ASSERT_EQ(file.windows[0].gauges.size(), 1u);
+        EXPECT_EQ(file.windows[0].gauges[0].module, "H\xC3\xB6he");
     }
 }
 
