@@ -27,6 +27,7 @@ constexpr int32_t kMaxDisplaySide = 16384;
 // background pixels of its corner, far beyond any background: whatever is
 // worked out from them stays within int32 at every display size.
 constexpr int32_t kMaxArtCoordinate = 1 << 20;
+constexpr bool within_art_reach(int64_t v) { return v >= -kMaxArtCoordinate && v <= kMaxArtCoordinate; }
 
 // What the panel asks for: 0 means "not given".
 struct RequestedSize {

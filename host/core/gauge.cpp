@@ -58,20 +58,6 @@ double hold(double v, double minimum, double maximum) {
 // for an infinite value (whose product with 0 is NaN).
 double slider_position(int32_t home, double v, double scale) { return scale == 0 ? home : home + v * scale; }
 
-bool within_art_reach(int32_t v) { return v >= -kMaxArtCoordinate && v <= kMaxArtCoordinate; }
-
-// Why an element cannot be drawn: a position or text box beyond
-// kMaxArtCoordinate, where the drawing's arithmetic would leave int32. Empty if it can.
-std::string beyond_reach(const ElementHeader& element) {
-    if (!within_art_reach(element.x) || !within_art_reach(element.y))
-        return "position (" + std::to_string(element.x) + ", " + std::to_string(element.y) + ")";
-    if (element.kind != kString) return {};
-    const auto& string = reinterpret_cast<const StringElement&>(element);
-    if (!within_art_reach(string.box_width) || !within_art_reach(string.box_height))
-        return "text box " + std::to_string(string.box_width) + " x " + std::to_string(string.box_height);
-    return {};
-}
-
 // How far the strip has slid behind its window along one axis.
 double strip_offset(const MovingImageAxis& axis, double v, int32_t image_extent, int32_t window_extent) {
     if (axis.minimum == axis.maximum) return 0;
@@ -232,9 +218,10 @@ void Gauge::place_elements(ElementHeader* root, void* resources) {
         placed.kind = static_cast<ElementKind>(element->kind);
         placed.element = element;
         placed.failures = failure_list(*element, n);
-        if (std::string what = beyond_reach(*element); !what.empty()) {
+        if (!within_art_reach(*element)) {
             placed.left_out = true;
-            warnings_.push_back(module_->path() + ": element " + std::to_string(n) + ": " + what + " lies beyond " +
+            warnings_.push_back(module_->path() + ": element " + std::to_string(n) + ": " + beyond_reach(*element) +
+                                " lies beyond " +
                                 std::to_string(kMaxArtCoordinate) + " pixels of the gauge's corner; it is not drawn");
         }
         switch (element->kind) {
@@ -275,6 +262,7 @@ void Gauge::place_elements(ElementHeader* root, void* resources) {
 }
 
 void Gauge::release_elements() {
+    ++placement_;
     for (PlacedElement& placed : elements_)
         if (placed.kind == kString) placed.as<StringElement>().text = nullptr;
     if (root_ != nullptr) reinterpret_cast<StaticImageElement*>(root_)->loaded_image = nullptr;
@@ -291,11 +279,24 @@ void Gauge::service_update(ElementHeader* root) {
         return;
     }
     RunningCode routine = running_;
-    for (PlacedElement& placed : elements_) update_element(placed);
+    for (size_t i = 0; i < elements_.size(); ++i) {
+        if (!update_element(elements_[i])) {
+            // The element's own code killed or installed the list: the
+            // elements of this pass are gone, so the pass ends here.
+            record_failure(running_code() + (installed_ ? " installed" : " killed") +
+                           " the element list while it was being updated");
+            break;
+        }
+    }
     running_ = routine;
 }
 
-void Gauge::update_element(PlacedElement& placed) {
+// Runs one element's callbacks and keeps what they give. False when one of
+// them released the element list (a kill or an install from inside a
+// callback): `placed` is gone then and nothing more is read or kept of it.
+bool Gauge::update_element(PlacedElement& placed) {
+    const uint64_t placement = placement_;
+    auto released = [&] { return placement_ != placement; };
     auto running = [&](const char* callback) { running_ = {callback, placed.index, -1}; };
     switch (placed.kind) {
     case kString: {
@@ -305,43 +306,75 @@ void Gauge::update_element(PlacedElement& placed) {
         for (int k = 0; k < 3; ++k) {
             running(slots[k]);
             axis_value(e.sources[k], e.var_callbacks[k]);
+            if (released()) return false;
         }
-        placed.string_value = e.sources[0].value;
+        double value = e.sources[0].value, returned = 0;
+        placed.string_value = value;
         running("string callback");
-        run_module_code([&] { placed.returned = e.string_callback(placed.string_value); });
+        run_module_code([&] { returned = e.string_callback(value); });
+        if (released()) return false;
+        placed.returned = returned;
         break;
     }
     case kSlider: {
         auto& e = placed.as<SliderElement>();
         running("x axis callback");
-        placed.value_x = axis_value(e.x.source, e.x.callback);
+        double x = axis_value(e.x.source, e.x.callback);
+        if (released()) return false;
         running("y axis callback");
-        placed.value_y = axis_value(e.y.source, e.y.callback);
-        placed.slider_x = slider_position(e.header.x, placed.value_x, e.x.scale);
-        placed.slider_y = slider_position(e.header.y, placed.value_y, e.y.scale);
+        double y = axis_value(e.y.source, e.y.callback);
+        if (released()) return false;
+        placed.value_x = x;
+        placed.value_y = y;
+        placed.slider_x = slider_position(e.header.x, x, e.x.scale);
+        placed.slider_y = slider_position(e.header.y, y, e.y.scale);
         break;
     }
     case kIcon: {
         auto& e = placed.as<IconElement>();
         running("variable callback");
-        placed.value_x = axis_value(e.source, e.callback);
-        placed.icon_image = to_int32(hold(placed.value_x, 0.0, e.image_count - 1.0));
+        double v = axis_value(e.source, e.callback);
+        if (released()) return false;
+        // Images exist for the count install read, no further.
+        const auto loaded = static_cast<int32_t>(placed.images.size());
+        int32_t count = e.image_count;
+        if (count < 1 || count > loaded) {
+            record_failure("element " + std::to_string(placed.index) + ": icon image count changed to " +
+                           std::to_string(count) + " after install, which loaded " + std::to_string(loaded) +
+                           " image(s)");
+            count = loaded;
+        }
+        placed.value_x = v;
+        placed.icon_image = to_int32(hold(v, 0.0, count - 1.0));
         break;
     }
     case kMovingImage: {
         auto& e = placed.as<MovingImageElement>();
         running("x axis callback");
-        placed.value_x = axis_value(e.x.source, e.x.callback);
+        double x = axis_value(e.x.source, e.x.callback);
+        if (released()) return false;
         running("y axis callback");
-        placed.value_y = axis_value(e.y.source, e.y.callback);
+        double y = axis_value(e.y.source, e.y.callback);
+        if (released()) return false;
+        placed.value_x = x;
+        placed.value_y = y;
         const Bitmap& strip = placed.images[0];
-        placed.offset_x = strip_offset(e.x, placed.value_x, strip.width, placed.mask.width);
-        placed.offset_y = strip_offset(e.y, placed.value_y, strip.height, placed.mask.height);
+        placed.offset_x = strip_offset(e.x, x, strip.width, placed.mask.width);
+        placed.offset_y = strip_offset(e.y, y, strip.height, placed.mask.height);
         break;
     }
     default:
         break; // a static image reads no variable
     }
+    // The records are the module's to change at any time: one moved beyond
+    // the drawing's reach since install is left out as install would have.
+    if (!placed.left_out && !within_art_reach(*placed.element)) {
+        placed.left_out = true;
+        record_failure("element " + std::to_string(placed.index) + ": " + beyond_reach(*placed.element) +
+                       ", changed after install, lies beyond " + std::to_string(kMaxArtCoordinate) +
+                       " pixels of the gauge's corner");
+    }
+    return true;
 }
 
 void Gauge::service_kill(ElementHeader*) {

@@ -130,7 +130,7 @@ private:
     void attach_host_fields();
     void place_elements(ElementHeader* root, void* resources);
     void release_elements();
-    void update_element(PlacedElement& placed);
+    bool update_element(PlacedElement& placed);
     bool run_handler(uint32_t action, int32_t x, int32_t y);
     std::pair<int32_t, int32_t> within_reach(int32_t x, int32_t y) const;
 
@@ -143,6 +143,7 @@ private:
     bool installed_ = false;
     ElementHeader* root_ = nullptr;
     std::vector<PlacedElement> elements_;
+    uint64_t placement_ = 0; // counts releases of elements_, so an update pass sees one under it
     std::vector<std::string> warnings_;
     std::optional<std::string> failure_; // the first service failure of the running routine
     std::vector<int32_t> module_variables_;

@@ -12,11 +12,9 @@ namespace {
     throw HostError("mouse list record " + std::to_string(record + 1) + ": " + what);
 }
 
-bool within_reach(int64_t v) { return v >= -kMaxArtCoordinate && v <= kMaxArtCoordinate; }
-
 // Gives `area` its absolute box, refusing one beyond kMaxArtCoordinate.
 void place(MouseArea& area, int record, int64_t x, int64_t y, int32_t width, int32_t height) {
-    if (!within_reach(x) || !within_reach(y) || !within_reach(width) || !within_reach(height))
+    if (!within_art_reach(x) || !within_art_reach(y) || !within_art_reach(width) || !within_art_reach(height))
         fail(record, "box (" + std::to_string(area.rect->x) + ", " + std::to_string(area.rect->y) + ", " +
                          std::to_string(area.rect->width) + ", " + std::to_string(area.rect->height) +
                          ") lies beyond " + std::to_string(kMaxArtCoordinate) + " pixels of the gauge");

@@ -24,4 +24,12 @@ int32_t PlacedElement::shown_resource_id() const {
     return kind == kIcon ? icon_resource(resource_id(), icon_image) : resource_id();
 }
 
+std::string beyond_reach(const ElementHeader& element) {
+    if (!within_art_reach(element.x) || !within_art_reach(element.y))
+        return "position (" + std::to_string(element.x) + ", " + std::to_string(element.y) + ")";
+    if (within_art_reach(element)) return {};
+    const auto& string = reinterpret_cast<const StringElement&>(element);
+    return "text box " + std::to_string(string.box_width) + " x " + std::to_string(string.box_height);
+}
+
 } // namespace core

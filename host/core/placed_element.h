@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/bitmap.h"
+#include "core/display_size.h"
 #include "elements.h"
 #include "text.h"
 
@@ -74,5 +76,19 @@ struct PlacedElement {
     template <class T>
     T& as() const { return *reinterpret_cast<T*>(element); }
 };
+
+// Whether an element can be drawn: its position and, for a text, its box lie
+// within kMaxArtCoordinate of the gauge's corner, so the drawing's arithmetic
+// stays within int32. Checked at install and again wherever the record is
+// used, since a module may change its records at any time.
+inline bool within_art_reach(const ElementHeader& element) {
+    if (!within_art_reach(element.x) || !within_art_reach(element.y)) return false;
+    if (element.kind != kString) return true;
+    const auto& string = reinterpret_cast<const StringElement&>(element);
+    return within_art_reach(string.box_width) && within_art_reach(string.box_height);
+}
+// What lies beyond that reach, "position (X, Y)" or "text box W x H"; empty
+// for an element within it.
+std::string beyond_reach(const ElementHeader& element);
 
 } // namespace core

@@ -67,7 +67,9 @@ void GaugePainter::prepare() {
         const core::PlacedElement& placed = elements[i];
         ElementView& view = views_[i];
         view.placed = &placed;
-        if (placed.left_out) continue; // never drawn
+        // Read again here, with install's bounds: the module may have moved it since.
+        view.left_out = placed.left_out || !core::within_art_reach(*placed.element);
+        if (view.left_out) continue; // never drawn
         const ElementHeader& header = *placed.element;
         switch (placed.kind) {
         case kStaticImage:
@@ -99,7 +101,7 @@ void GaugePainter::prepare_lighting(ElementView& view, Lighting lighting) {
     const ElementHeader& header = *placed.element;
     PixelStyle style = style_of(placed, lighting);
     size_t l = index_of(lighting);
-    if (placed.left_out) return;
+    if (view.left_out) return;
     switch (placed.kind) {
     case kStaticImage:
     case kSlider:
@@ -163,7 +165,7 @@ void GaugePainter::refresh(Lighting lighting, Damage* changes) {
         const core::PlacedElement& placed = *view.placed;
         FailureEffect effect = failure_effect(placed.failures, failures);
         Shown now = shown_[i];
-        now.drawn = effect != FailureEffect::blank && !placed.left_out;
+        now.drawn = effect != FailureEffect::blank && !view.left_out && !placed.left_out;
         if (effect == FailureEffect::none) {
             now.icon_image = placed.icon_image;
             now.slider_dx = placed.slider_x - placed.element->x;

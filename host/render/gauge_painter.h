@@ -89,6 +89,7 @@ private:
 
     struct ElementView {
         const core::PlacedElement* placed = nullptr;
+        bool left_out = false; // beyond the drawing's reach when prepared: never drawn
         PixelBox home; // image box at its home position, a moving image's window, a text's box
         PixelBox box;  // what it covers as last refreshed; empty while it is not drawn
         PixelBox solid; // the part of box its paint alone sets every pixel of

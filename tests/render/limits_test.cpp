@@ -1,6 +1,7 @@
 // What lies far beyond a gauge is drawn only as far as it shows: elements
-// placed beyond reach are left out, and a text box far larger than its gauge
-// is sized and drawn for the part of it on the gauge.
+// placed beyond reach are left out, when installed so or moved there later,
+// and a text box far larger than its gauge is sized and drawn for the part of
+// it on the gauge.
 #include "probe_picture.h"
 
 namespace {
@@ -27,6 +28,19 @@ TEST(Limits, AHugeTextBoxIsSizedForThePartOfItOnTheGauge) {
         EXPECT_NEAR((left + right) / 2.0, width / 2.0, width / 10.0) << width;
         EXPECT_NEAR((top + bottom) / 2.0, height / 2.0, height / 5.0) << width;
         EXPECT_EQ(probe.at(0, height - 1), render_test::kFace) << width; // the face around it
+    }
+}
+
+TEST(Limits, AnElementMovedBeyondReachAfterItsUpdateIsLeftOutOfThePicture) {
+    // Moved after the update that checked it, as a module's draw routine
+    // may: the picture is prepared from where it is now.
+    for (int32_t x : {50, INT32_MAX - 1}) {
+        SCOPED_TRACE(x);
+        ProbePicture probe(PROBE_FAR_MOVE);
+        probe.panel.cycle();
+        probe.gauge.element(1)->element->x = x;
+        probe.paint_as_is();
+        EXPECT_TRUE(probe.box_is({51, 31, 6, 6}, x == 50 ? render_test::kSliderBlue : render_test::kFace));
     }
 }
 
