@@ -20,6 +20,7 @@ struct HostCall {
 class CallLog {
 public:
     void enable(bool on) { enabled_ = on; }
+    bool enabled() const { return enabled_; }
 
     void record(std::string_view slot, std::initializer_list<int64_t> args) {
         if (enabled_) calls_.push_back({slot, args});

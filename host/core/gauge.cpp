@@ -1,6 +1,7 @@
 #include "core/gauge.h"
 
 #include <algorithm>
+#include <new>
 #include <string>
 #include <tuple>
 
@@ -84,6 +85,7 @@ Gauge::~Gauge() {
 template <class Routine>
 void Gauge::call_module(const char* routine_name, Routine&& routine) {
     failure_.reset();
+    out_of_memory_ = false;
     attach_host_fields();
     RunningCode outer = std::exchange(running_, {routine_name, -1, -1});
     std::string fault;
@@ -103,6 +105,7 @@ void Gauge::call_module(const char* routine_name, Routine&& routine) {
         throw GaugeFault(std::string(header_.name) + " (" + module_->path() + "): " + where + " faulted: " + fault);
     }
     running_ = outer;
+    if (std::exchange(out_of_memory_, false)) throw std::bad_alloc();
     if (failure_) throw HostError(module_->path() + ": " + *std::exchange(failure_, std::nullopt));
 }
 

@@ -53,8 +53,8 @@ public:
 
     // The lifecycle routines, each called once. A host service that failed
     // while the routine ran (a missing bitmap, a broken mouse list) makes the
-    // call throw HostError("MODULE: reason") after the routine has returned.
-    // A hardware fault in the gauge's code (the routine, an element callback
+    // call throw HostError("MODULE: reason") after the routine has returned;
+    // one that ran out of memory, std::bad_alloc. A hardware fault in the gauge's code (the routine, an element callback
     // or a mouse handler it runs) throws GaugeFault naming that code.
     uint32_t query();
     void install();
@@ -109,6 +109,8 @@ public:
     void service_mouse_register(const MouseRect* list, bool registered);
     void service_bind_module_var(const ModuleVar& var);
     void record_failure(const std::string& what);
+    // The host ran out of memory in a service: the routine throws std::bad_alloc once it has returned.
+    void record_out_of_memory() { out_of_memory_ = true; }
 
     // Ids of the standalone module variables the gauge has bound, each once.
     const std::vector<int32_t>& module_variables() const { return module_variables_; }
@@ -146,6 +148,7 @@ private:
     uint64_t placement_ = 0; // counts releases of elements_, so an update pass sees one under it
     std::vector<std::string> warnings_;
     std::optional<std::string> failure_; // the first service failure of the running routine
+    bool out_of_memory_ = false;
     std::vector<int32_t> module_variables_;
     RunningCode running_;
 

@@ -1,9 +1,11 @@
 // The service entry points. Each logs its call, then hands it to the calling
 // gauge or to the panel's shared state. None lets an exception out: module code
-// has no unwind tables, so a failure is kept on the gauge instead.
+// has no unwind tables, so a failure is kept on the gauge instead (and the
+// host running out of memory is kept apart, to be thrown as itself).
 #include "core/host_service_table.h"
 
 #include <exception>
+#include <new>
 
 #include "core/gauge.h"
 #include "core/module_call.h"
@@ -23,6 +25,8 @@ auto serve(const char* slot, Body&& body) -> decltype(body(*calling_gauge)) {
     HostCode host_code;
     try {
         return body(*gauge);
+    } catch (const std::bad_alloc&) {
+        gauge->record_out_of_memory(); // the host's own shortage, not the gauge's failure
     } catch (const std::exception& e) {
         gauge->record_failure(std::string(slot) + ": " + e.what());
     } catch (...) {

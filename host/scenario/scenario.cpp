@@ -2,13 +2,10 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
-#include "core/host_error.h"
 #include "core/host_service_table.h"
 #include "core/number_text.h"
-#include "platform/file_names.h"
 
 namespace scenario {
 
@@ -188,33 +185,31 @@ bool ExpectedValue::matches(double actual) const {
     return std::fabs(actual - value) <= tolerance;
 }
 
+bool StepReader::next(Step& step) {
+    while (std::getline(in_, line_)) {
+        ++line_number_;
+        if (!line_.empty() && line_.back() == '\r') line_.pop_back(); // a CRLF file reads like any other
+        Words words;
+        bool split_ok = split(line_, words);
+        if (split_ok && words.words.empty()) continue;
+        step = Step{};
+        step.line = line_number_;
+        std::string why;
+        if (!split_ok || !parse_step(words, step, why)) {
+            while (!line_.empty() && line_.back() == ' ') line_.pop_back();
+            throw ScenarioSyntaxError(path_ + ":" + std::to_string(line_number_) + ": cannot parse: " + line_ + why);
+        }
+        return true;
+    }
+    return false;
+}
+
 Scenario parse_scenario(const std::string& path, const std::string& text) {
     Scenario scenario{path, {}};
     std::istringstream in(text);
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        if (!line.empty() && line.back() == '\r') line.pop_back(); // a CRLF file reads like any other
-        Words words;
-        bool split_ok = split(line, words);
-        if (split_ok && words.words.empty()) continue;
-        Step step;
-        step.line = number;
-        std::string why;
-        if (!split_ok || !parse_step(words, step, why)) {
-            while (!line.empty() && line.back() == ' ') line.pop_back();
-            throw ScenarioSyntaxError(path + ":" + std::to_string(number) + ": cannot parse: " + line + why);
-        }
-        scenario.steps.push_back(std::move(step));
-    }
+    StepReader reader(path, in);
+    for (Step step; reader.next(step);) scenario.steps.push_back(std::move(step));
     return scenario;
-}
-
-Scenario parse_scenario_file(const std::string& path) {
-    std::ifstream file(platform::file_path(path), std::ios::binary);
-    if (!file) throw core::HostError(path + ": cannot open scenario");
-    std::ostringstream text;
-    text << file.rdbuf();
-    return parse_scenario(path, text.str());
 }
 
 } // namespace scenario

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <istream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -46,10 +47,25 @@ struct Scenario {
     std::vector<Step> steps;
 };
 
-// Reads and parses a scenario file. Throws ScenarioSyntaxError with
-// "FILE:LINE: cannot parse: ..." for the first bad line, core::HostError when the
-// file cannot be read.
-Scenario parse_scenario_file(const std::string& path);
+// Reads a scenario's steps one line at a time, so that a file of any length
+// (a recorded session of hours) takes the room of its longest line.
+class StepReader {
+public:
+    // `path` names the script in messages; `in` must outlive the reader.
+    StepReader(std::string path, std::istream& in) : path_(std::move(path)), in_(in) {}
+
+    // The next step, false at the end. Throws ScenarioSyntaxError with
+    // "FILE:LINE: cannot parse: ..." for a bad line.
+    bool next(Step& step);
+
+private:
+    std::string path_;
+    std::istream& in_;
+    int line_number_ = 0;
+    std::string line_;
+};
+
+// Parses a whole script held in memory.
 Scenario parse_scenario(const std::string& path, const std::string& text);
 
 class ScenarioSyntaxError : public std::runtime_error {

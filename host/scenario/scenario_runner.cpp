@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <new>
 
 #include "core/host_error.h"
 #include "core/module.h"
 #include "core/number_text.h"
 #include "core/panel.h"
+#include "platform/file_names.h"
 
 namespace scenario {
 namespace {
@@ -51,11 +54,36 @@ const char* kind_name(ElementKind kind) {
     return "element";
 }
 
+// The last line of a scenario that reads each of the panel's logs: past it
+// nothing is kept, so a long replay runs in the room of its gauges.
+struct LogReaders {
+    int last_expect_calls = 0; // 0: no line reads the host calls
+    int last_expect_events = 0;
+
+    void note(const Step& step) {
+        if (step.kind == StepKind::expect_calls) last_expect_calls = step.line;
+        if (step.kind == StepKind::expect_events) last_expect_events = step.line;
+    }
+};
+
 class Run {
 public:
-    Run(const std::string& modules_dir) : modules_dir_(modules_dir) { panel_.calls().enable(true); }
+    Run(const std::string& modules_dir, LogReaders readers) : modules_dir_(modules_dir), readers_(readers) {
+        panel_.calls().enable(readers_.last_expect_calls > 0);
+    }
 
+    // Runs one step, then forgets what no later line can read.
     void step(const Step& s) {
+        run(s);
+        if (s.line >= readers_.last_expect_calls && panel_.calls().enabled()) {
+            panel_.calls().enable(false);
+            panel_.calls().take();
+        }
+        if (s.line >= readers_.last_expect_events) panel_.events().clear();
+    }
+
+private:
+    void run(const Step& s) {
         switch (s.kind) {
         case StepKind::load: {
             // Loading a module again replaces it: killed, unloaded, then bound afresh.
@@ -141,7 +169,6 @@ public:
         }
     }
 
-private:
     [[noreturn]] static void fail(const std::string& message) { throw StepFailure{message}; }
 
     core::Gauge& gauge() {
@@ -208,26 +235,65 @@ private:
     }
 
     std::string modules_dir_;
+    LogReaders readers_;
     core::Panel panel_;
     core::Gauge* gauge_ = nullptr;
 };
 
-} // namespace
-
-ScenarioResult run_scenario(const Scenario& scenario, const std::string& modules_dir, std::ostream& errors) {
-    Run run(modules_dir);
-    for (const Step& step : scenario.steps) {
+// Runs the steps `next` gives one by one; stops at the first unmet
+// expectation or error and reports it at its line.
+template <class NextStep>
+ScenarioResult run_steps(const std::string& path, LogReaders readers, const std::string& modules_dir,
+                         std::ostream& errors, NextStep&& next) {
+    Run run(modules_dir, readers);
+    for (const Step* step; (step = next()) != nullptr;) {
+        auto report = [&](const char* message) {
+            errors << path << ":" << step->line << ": " << message << "\n";
+            return ScenarioResult::failed;
+        };
         try {
-            run.step(step);
+            run.step(*step);
         } catch (const StepFailure& failure) {
-            errors << scenario.path << ":" << step.line << ": " << failure.message << "\n";
-            return ScenarioResult::failed;
+            return report(failure.message.c_str());
         } catch (const core::HostError& error) {
-            errors << scenario.path << ":" << step.line << ": " << error.what() << "\n";
-            return ScenarioResult::failed;
+            return report(error.what());
+        } catch (const std::bad_alloc&) {
+            // The host's own shortage, whichever gauge's call it met.
+            return report("the host ran out of memory");
         }
     }
     return ScenarioResult::passed;
+}
+
+// A file is read twice: once to check every line and find the last that
+// reads each log, then step by step as it runs.
+ScenarioResult run_scenario_file(const std::string& path, const std::string& modules_dir, std::ostream& errors) {
+    auto open = [&] {
+        std::ifstream file(platform::file_path(path), std::ios::binary);
+        if (!file) throw core::HostError(path + ": cannot open scenario");
+        return file;
+    };
+    LogReaders readers;
+    {
+        std::ifstream file = open();
+        StepReader reader(path, file);
+        for (Step step; reader.next(step);) readers.note(step);
+    }
+    std::ifstream file = open();
+    StepReader reader(path, file);
+    Step step;
+    return run_steps(path, readers, modules_dir, errors, [&] { return reader.next(step) ? &step : nullptr; });
+}
+
+} // namespace
+
+ScenarioResult run_scenario(const Scenario& scenario, const std::string& modules_dir, std::ostream& errors) {
+    LogReaders readers;
+    for (const Step& step : scenario.steps) readers.note(step);
+    size_t next = 0;
+    return run_steps(scenario.path, readers, modules_dir, errors, [&]() -> const Step* {
+        return next < scenario.steps.size() ? &scenario.steps[next++] : nullptr;
+    });
 }
 
 int run_scenario_files(const std::vector<std::string>& files, const std::string& modules_dir, std::ostream& out,
@@ -237,7 +303,7 @@ int run_scenario_files(const std::vector<std::string>& files, const std::string&
     for (const std::string& file : files) {
         ScenarioResult result;
         try {
-            result = run_scenario(parse_scenario_file(file), modules_dir, errors);
+            result = run_scenario_file(file, modules_dir, errors);
         } catch (const ScenarioSyntaxError& error) {
             errors << error.what() << "\n";
             result = ScenarioResult::unparseable;
