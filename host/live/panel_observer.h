@@ -28,9 +28,9 @@ public:
     virtual void dragged(const core::Gauge& gauge, int32_t x, int32_t y) = 0;
     virtual void released(const core::Gauge& gauge) = 0;
 
-    // `gauge` is new in the place of one of the same module: loaded, installed
-    // and initialized with the store as it is.
-    virtual void reloaded(const core::Gauge& gauge) = 0;
+    // `new_gauge` is in the place of `old_gauge` (gone) of the same module:
+    // loaded, installed and initialized with the store as it is.
+    virtual void reloaded(const core::Gauge& old_gauge, const core::Gauge& new_gauge) = 0;
 };
 
 } // namespace live

@@ -75,12 +75,22 @@ void expect_element(std::ostream& out, const core::PlacedElement& e) {
 SessionRecorder::SessionRecorder(std::span<const PlacedGauge> gauges, const std::string& source) {
     lines_ << "# A session of the live panel " << source << ", recorded by panelhost view.\n"
            << "# Replay: panelhost run --modules GAUGES_FOLDER THIS_FILE\n";
-    for (const PlacedGauge& placed : gauges) load(*placed.gauge);
+    std::map<std::string, int> placed_before; // by module file
+    for (const PlacedGauge& placed : gauges) {
+        std::string name = module_file(*placed.gauge);
+        if (int n = ++placed_before[name]; n > 1) name += "_" + std::to_string(n);
+        names_[placed.gauge] = name;
+        load(*placed.gauge);
+    }
 }
 
+// `load MODULE[!GAUGE] WIDTH HEIGHT [as NAME]`: the gauge named where the
+// module has several, the placement where it is not the module's first.
 void SessionRecorder::load(const core::Gauge& gauge) {
     core::Size size = gauge.display_size();
-    lines_ << "load " << module_file(gauge) << ' ' << size.width << ' ' << size.height << "  # " << gauge.name()
+    std::string module = module_file(gauge), name = names_.at(&gauge);
+    lines_ << "load " << module << (gauge.module().gauges().size() > 1 ? "!" + std::string(gauge.name()) : "") << ' '
+           << size.width << ' ' << size.height << (name == module ? "" : " as " + name) << "  # " << gauge.name()
            << '\n';
     target_ = &gauge;
 }
@@ -94,7 +104,7 @@ void SessionRecorder::line(const std::string& text) {
 
 void SessionRecorder::target(const core::Gauge& gauge) {
     if (target_ == &gauge) return;
-    line("use " + module_file(gauge));
+    line("use " + names_.at(&gauge));
     target_ = &gauge;
 }
 
@@ -153,11 +163,15 @@ void SessionRecorder::released(const core::Gauge& gauge) {
     check_events();
 }
 
-// A load forgets the events logged so far: those sent before it are checked first.
-void SessionRecorder::reloaded(const core::Gauge& gauge) {
+// A load forgets the events logged so far: those sent before it are checked
+// first. The new gauge takes the old one's placement name.
+void SessionRecorder::reloaded(const core::Gauge& old_gauge, const core::Gauge& new_gauge) {
     check_events();
-    line("# " + std::string(gauge.name()) + " was reloaded here");
-    load(gauge);
+    auto placed = names_.extract(&old_gauge);
+    placed.key() = &new_gauge;
+    names_.insert(std::move(placed));
+    line("# " + std::string(new_gauge.name()) + " was reloaded here");
+    load(new_gauge);
 }
 
 std::string SessionRecorder::script(std::span<const PlacedGauge> gauges) {
@@ -166,7 +180,7 @@ std::string SessionRecorder::script(std::span<const PlacedGauge> gauges) {
     std::ostringstream out;
     out << lines_.str();
     for (const PlacedGauge& placed : gauges) {
-        out << "use " << module_file(*placed.gauge) << "  # " << placed.gauge->name() << '\n';
+        out << "use " << names_.at(placed.gauge) << "  # " << placed.gauge->name() << '\n';
         for (const core::PlacedElement& e : placed.gauge->elements()) expect_element(out, e);
     }
     return out.str();

@@ -23,8 +23,10 @@ namespace live {
 
 class SessionRecorder : public PanelObserver {
 public:
-    // `gauges` in load order, each loaded and at its display size; `source`
-    // names what was recorded (the panel file) in the script's first lines.
+    // `gauges` in load order, each loaded and at its display size, of every
+    // window; `source` names what was recorded (the panel file) in the
+    // script's first lines. Each placement is loaded under a name of its own:
+    // the module's file name, then NAME_2, NAME_3 for its further placements.
     SessionRecorder(std::span<const PlacedGauge> gauges, const std::string& source);
 
     void frame_starting(const core::Panel& panel) override;
@@ -35,7 +37,7 @@ public:
     void repeated(const core::Gauge& gauge) override;
     void dragged(const core::Gauge& gauge, int32_t x, int32_t y) override;
     void released(const core::Gauge& gauge) override;
-    void reloaded(const core::Gauge& gauge) override;
+    void reloaded(const core::Gauge& old_gauge, const core::Gauge& new_gauge) override;
 
     // The whole script: what was recorded, then the last frame's expectations
     // for `gauges` and the key events not yet checked.
@@ -60,6 +62,7 @@ private:
     bool in_frame_ = false;             // between frame_starting and frame_ended
     const core::Gauge* target_ = nullptr;
     std::vector<core::KeyEvent> unchecked_;
+    std::map<const core::Gauge*, std::string> names_; // each placement's name in the script
 };
 
 // Writes a recording to `path`; when that fails, to NAME-DATE-TIME.scn in

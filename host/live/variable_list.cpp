@@ -38,6 +38,22 @@ std::vector<int32_t> variables_read(const core::Gauge& gauge) {
     return ids;
 }
 
+std::string readers_text(const VariableLine& line) {
+    std::vector<std::pair<std::string_view, int>> counted; // by name, in the order first given
+    for (const core::Gauge* gauge : line.readers) {
+        auto same = std::find_if(counted.begin(), counted.end(), [&](const auto& c) { return c.first == gauge->name(); });
+        if (same == counted.end()) counted.emplace_back(gauge->name(), 1);
+        else ++same->second;
+    }
+    std::string text;
+    for (auto [name, placements] : counted) {
+        if (!text.empty()) text += ", ";
+        text += name;
+        if (placements > 1) text += " \xD7" + std::to_string(placements);
+    }
+    return text;
+}
+
 std::vector<VariableLine> variable_lines(const LivePanel& live, std::span<const PlacedGauge> gauges) {
     std::map<int32_t, VariableLine> lines;
     for (const PlacedGauge& placed : gauges) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "live/live_panel.h"
@@ -26,6 +27,11 @@ std::vector<int32_t> variables_read(const core::Gauge& gauge);
 
 // Every variable `gauges` read, in ascending order of id.
 std::vector<VariableLine> variable_lines(const LivePanel& live, std::span<const PlacedGauge> gauges);
+
+// The gauges reading `line`, each named once in the order given, with its
+// count of placements where there are several: "KORVAP, KORV_LUMO_MIRDOLA ×2"
+// (in ISO-8859-1, as the host's texts are drawn).
+std::string readers_text(const VariableLine& line);
 
 // The variable moved by `steps` of the step that fits its units (host_names).
 void nudge_variable(LivePanel& live, int32_t id, int steps);

@@ -84,20 +84,29 @@ bool parse_step(const Words& line, Step& step, std::string& why) {
 
     if (verb == "load") {
         step.kind = StepKind::load;
+        if (n >= 4 && w[n - 2] == "as") {
+            step.name = w[n - 1];
+            n -= 2;
+            if (!is_file_name(step.name)) return false;
+        }
         if (n < 2 || n > 4) return false;
-        step.module = w[1];
+        size_t bang = w[1].find('!');
+        step.module = w[1].substr(0, bang);
+        if (bang != std::string::npos) step.gauge = w[1].substr(bang + 1);
         if (!is_file_name(step.module)) {
             why = " (the module must be a file name inside the modules folder)";
             return false;
         }
+        if (bang != std::string::npos && step.gauge.empty()) return false;
+        if (step.name.empty()) step.name = step.module;
         if (n >= 3 && !(core::parse_integer(w[2], step.a) && step.a > 0)) return false;
         if (n == 4 && !(core::parse_integer(w[3], step.b) && step.b > 0)) return false;
         return true;
     }
     if (verb == "use") {
         step.kind = StepKind::use;
-        step.module = n == 2 ? w[1] : "";
-        return is_file_name(step.module);
+        step.name = n == 2 ? w[1] : "";
+        return is_file_name(step.name);
     }
     if (verb == "set") {
         step.kind = StepKind::set;

@@ -30,7 +30,9 @@ enum class StepKind {
 struct Step {
     int line = 0;
     StepKind kind = StepKind::update;
-    std::string module;      // load, use: a file name in the modules folder
+    std::string module;      // load: a file name in the modules folder
+    std::string gauge;       // load: the gauge's name in the module; empty for its first
+    std::string name;        // load, use: the placement's name (load: MODULE unless "as NAME" is given)
     int32_t a = 0, b = 0;    // load width/height, set/var id, point, element, count
     char axis = 0;           // expect value/offset: 'x', 'y' or 0
     ExpectedValue expected;  // set value (in expected.value) and float expectations

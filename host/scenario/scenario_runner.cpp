@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <new>
 
 #include "core/host_error.h"
@@ -86,24 +87,22 @@ private:
     void run(const Step& s) {
         switch (s.kind) {
         case StepKind::load: {
-            // Loading a module again replaces it: killed, unloaded, then bound afresh.
-            std::string path = modules_dir_ + "/" + s.module;
-            for (const auto& loaded : panel_.gauges()) {
-                if (loaded->module().path() != path) continue;
-                if (gauge_ == loaded.get()) gauge_ = nullptr;
-                panel_.remove(*loaded);
-                break;
+            // Loading a placement again replaces it: killed and removed (the
+            // module unloaded when no other placement holds it), then loaded afresh.
+            if (auto placed = placements_.find(s.name); placed != placements_.end()) {
+                if (gauge_ == placed->second) gauge_ = nullptr;
+                panel_.remove(*placed->second);
+                placements_.erase(placed);
             }
-            gauge_ = &panel_.load(path, {s.a, s.b});
+            gauge_ = &panel_.load(modules_dir_ + "/" + s.module, {s.a, s.b}, s.gauge);
+            placements_[s.name] = gauge_;
             panel_.events().clear();
             break;
         }
         case StepKind::use: {
-            std::string path = modules_dir_ + "/" + s.module;
-            auto found = std::find_if(panel_.gauges().begin(), panel_.gauges().end(),
-                                      [&](const auto& loaded) { return loaded->module().path() == path; });
-            if (found == panel_.gauges().end()) fail(s.module + " is not loaded");
-            gauge_ = found->get();
+            auto placed = placements_.find(s.name);
+            if (placed == placements_.end()) fail(s.name + " is not loaded");
+            gauge_ = placed->second;
             break;
         }
         case StepKind::set: panel_.variables().set(s.a, s.expected.value); break;
@@ -237,6 +236,7 @@ private:
     std::string modules_dir_;
     LogReaders readers_;
     core::Panel panel_;
+    std::map<std::string, core::Gauge*> placements_; // by the name each load gave
     core::Gauge* gauge_ = nullptr;
 };
 

@@ -19,12 +19,6 @@ int index_of(const std::vector<live::VariableLine>& lines, int32_t id) {
     return -1;
 }
 
-std::string readers(const live::VariableLine& line) {
-    std::string text;
-    for (const core::Gauge* gauge : line.readers) text += (text.empty() ? "" : ", ") + std::string(gauge->name());
-    return text;
-}
-
 bool reads(const live::VariableLine& line, const core::Gauge* gauge) {
     return gauge != nullptr && std::find(line.readers.begin(), line.readers.end(), gauge) != line.readers.end();
 }
@@ -130,7 +124,7 @@ std::vector<VariablePanel::Row> VariablePanel::rows(int32_t height, const core::
         char shown[32];
         std::snprintf(shown, sizeof shown, "%.9g", line.value); // nine digits fit the column
         std::string value = selected && editing_ ? entry_ + "_" : shown;
-        rows.push_back({{core::hex(line.id), line.name ? line.name : "-", value, line.held ? "H" : "", readers(line)},
+        rows.push_back({{core::hex(line.id), line.name ? line.name : "-", value, line.held ? "H" : "", live::readers_text(line)},
                         hovered ? 0xFFFFB3u : selected ? 0xFFFFFFu : 0xB8B8B8u,
                         selected ? 0x33476Bu : hovered ? 0x2B2B21u : kBackground});
     }

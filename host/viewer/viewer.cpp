@@ -318,7 +318,7 @@ private:
                         if (g.gauge == r.old_gauge) g.gauge = r.new_gauge;
                     pointer_.replace(*r.old_gauge, *r.new_gauge);
                     for (auto& w : others_) w->replace(*r.old_gauge, *r.new_gauge);
-                    if (recorder_) recorder_->reloaded(*r.new_gauge);
+                    if (recorder_) recorder_->reloaded(*r.old_gauge, *r.new_gauge);
                 }
                 notice_ = "reloaded " + name;
             } catch (const core::HostError& e) {

@@ -96,6 +96,8 @@ TEST(BadInput, ScenarioProblemsNameTheFileAndLine) {
     const std::string huge = write_file("huge.scn", "load probe_plain.gau 16385\n");
     const std::string slot = write_file("slot.scn", "load probe_plain.gau\nexpect calls element_list_updat\n");
     const std::string unused = write_file("unused.scn", "load probe_plain.gau\nuse probe_full.gau\n");
+    const std::string unnamed = write_file("unnamed.scn", "load probe_plain.gau 32 as\n");
+    const std::string no_gauge = write_file("no_gauge.scn", "load probe_plain.gau!NOTHING as other\n");
     expect_outcomes({
         {"unparseable line", "run --modules " + modules + " " + typo, 2,
          typo + ":4: cannot parse: expect txt 1 \"000\""},
@@ -114,6 +116,10 @@ TEST(BadInput, ScenarioProblemsNameTheFileAndLine) {
          huge + ":1: " + modules + "/probe_plain.gau: display size 16385 x 0 is larger than 16384 pixels a side"},
         {"use of a module not loaded", "run --modules " + modules + " " + unused, 1,
          unused + ":2: probe_full.gau is not loaded"},
+        {"placement without its name", "run --modules " + modules + " " + unnamed, 2,
+         unnamed + ":1: cannot parse: load probe_plain.gau 32 as"},
+        {"gauge the module lacks", "run --modules " + modules + " " + no_gauge, 1,
+         no_gauge + ":1: " + modules + "/probe_plain.gau: no gauge named \"NOTHING\""},
         {"missing scenario", "run --modules " + modules + " " + modules + "/none.scn", 2,
          modules + "/none.scn: cannot open scenario"},
         {"unknown command", "frobnicate", 2, "panelhost: unknown command \"frobnicate\" (see panelhost --help)"},

@@ -14,14 +14,17 @@
 namespace {
 
 constexpr int32_t kQuadrantX = 600;
+constexpr int32_t kSecondFgpY = 400;
 
-// A live panel of three gauges with the recorder watching from the start.
+// A live panel of four gauges, the guidance panel twice (the second at half
+// size, as in another window), with the recorder watching from the start.
 struct Session {
     Session() {
         fgp = &panel.load(KORVAP_MODULE);
         engines = &panel.load(VANTOR_MODULE, {.width = 200});
         quadrant = &panel.load(QUADRANT_MODULE);
-        gauges = {{fgp, 0, 0}, {engines, 0, 140}, {quadrant, kQuadrantX, 0}};
+        second_fgp = &panel.load(KORVAP_MODULE, {.width = 295});
+        gauges = {{fgp, 0, 0}, {engines, 0, 140}, {quadrant, kQuadrantX, 0}, {second_fgp, 0, kSecondFgpY}};
         pointer.emplace(gauges);
         recorder.emplace(gauges, "test panel");
         live.set_observer(&*recorder);
@@ -31,6 +34,7 @@ struct Session {
     core::Gauge* fgp = nullptr;
     core::Gauge* engines = nullptr;
     core::Gauge* quadrant = nullptr;
+    core::Gauge* second_fgp = nullptr;
     std::vector<live::PlacedGauge> gauges;
     std::optional<live::PanelPointer> pointer;
     std::optional<live::SessionRecorder> recorder;
@@ -116,6 +120,22 @@ TEST_F(Recording, WheelNotchesReplay) {
     frames(2);
     std::string script = end_session();
     EXPECT_NE(script.find("\ngrab 30 40\n"), std::string::npos) << script;
+    std::string errors;
+    EXPECT_EQ(replay(script, errors), scenario::ScenarioResult::passed) << errors << script;
+}
+
+// Each placement of a module is loaded under a name of its own and the
+// gestures go to it by that name.
+TEST_F(Recording, APlacementOfAModuleTwiceReplaysByItsName) {
+    frames(2);
+    click(275 / 2, kSecondFgpY + 92 / 2); // the half-size guidance panel's HDG knob, right half
+    click(275, 92);                       // the first one's
+    std::string script = end_session();
+    EXPECT_NE(script.find("\nload KORVAP.gau 590 115  # KORVAP\n"), std::string::npos) << script;
+    EXPECT_NE(script.find("\nload KORVAP.gau 295 57 as KORVAP.gau_2  # KORVAP\n"), std::string::npos) << script;
+    EXPECT_NE(script.find("\npress 137 46\n"), std::string::npos) << script; // to the placement loaded last
+    EXPECT_NE(script.find("\nuse KORVAP.gau\npress 275 92\n"), std::string::npos) << script;
+    EXPECT_NE(script.find("\nuse KORVAP.gau_2  # KORVAP\n"), std::string::npos) << "its last frame checked";
     std::string errors;
     EXPECT_EQ(replay(script, errors), scenario::ScenarioResult::passed) << errors << script;
 }

@@ -56,6 +56,15 @@ TEST_F(Variables, LinesNameEveryVariableReadAndWhoReadsIt) {
     EXPECT_TRUE(std::is_sorted(lines_.begin(), lines_.end(), [](auto& a, auto& b) { return a.id < b.id; }));
 }
 
+// Each gauge is named once, however many windows place it, with its count of
+// placements.
+TEST_F(Variables, AGaugePlacedTwiceIsNamedOnceWithItsCount) {
+    core::Gauge* second_standby = &panel_.load(LUMO_MODULE, {.width = 50});
+    gauges_.push_back({second_standby, 0, 0}); // as another window's
+    EXPECT_EQ(live::readers_text(line(kEngine1Epr)), "VANTOR_MIRDOLA, KORV_LUMO_MIRDOLA \xD7" "2");
+    EXPECT_EQ(live::readers_text(line(kHeading)), "KORVAP");
+}
+
 TEST_F(Variables, ASetValueStandsUntilTheModelMovesIt) {
     live_.set_variable(kHeading, 90);
     frames(3);
