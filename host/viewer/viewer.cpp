@@ -9,7 +9,6 @@
 #include <iomanip>
 #include <memory>
 #include <optional>
-#include <ranges>
 #include <stdexcept>
 #include <vector>
 
@@ -70,7 +69,8 @@ platform::WindowSize starting_window(core::Size panel, double scale) {
 // ("PANEL:LINE: reason") by its line, the panel file being the window's title.
 std::string left_out_notice(const std::vector<panel_file::Warning>& warnings, const std::string& panel_path) {
     std::string notice;
-    for (std::string warning : warnings | std::views::transform(&panel_file::Warning::text)) {
+    for (const panel_file::Warning& w : warnings) {
+        std::string warning = w.text;
         if (warning.starts_with(panel_path + ":")) warning = "line " + warning.substr(panel_path.size() + 1);
         notice += (notice.empty() ? "left out: " : "; ") + warning;
     }
