@@ -12,9 +12,9 @@
 
 #include "core/host_error.h"
 #include "core/number_text.h"
+#include "core/text_encoding.h"
 #include "panel_file/config_lines.h"
 #include "panel_file/gauges_folder.h"
-#include "panel_file/text_encoding.h"
 #include "platform/file_names.h"
 
 namespace panel_file {
@@ -242,7 +242,7 @@ std::vector<const Window*> PanelFile::visible_windows() const {
 PanelFile parse_panel_file(const std::string& path, const std::string& text) {
     Collector collector{path};
     std::string section;
-    for (const ConfigLine& line : read_config_lines(utf8_text(text))) {
+    for (const ConfigLine& line : read_config_lines(core::utf8_text(text))) {
         collector.take(section, line);
         if (line.section) section = line.name;
     }

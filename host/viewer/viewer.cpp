@@ -14,6 +14,7 @@
 
 #include "core/gauge_fault.h"
 #include "core/host_error.h"
+#include "core/text_encoding.h"
 #include "core/number_text.h"
 #include "live/gauge_reload.h"
 #include "live/hover_text.h"
@@ -106,7 +107,7 @@ public:
           picture_(fonts_),
           variables_(fonts_),
           system_(platform::open_window_system()),
-          window_(system_->open_window("panelhost view - " + window_title(layout_) + " - " + options.panel_file,
+          window_(system_->open_window("panelhost view - " + window_title(layout_) + " - " + core::shown_text(options.panel_file),
                                        starting_window(layout_.size, options.scale))) {
         window_->set_minimum_size(minimum_window(layout_.size));
         make_painter();

@@ -1,4 +1,5 @@
-// The text of a panel file as UTF-8, whatever its editor saved: UTF-8 (with
+// Text from outside as the host's UTF-8. A panel file's text, whatever its
+// editor saved: UTF-8 (with
 // or without a byte-order mark), UTF-16 with its mark (Notepad's "Unicode")
 // or without it (told by the NUL beside its first character, which is
 // ASCII in any panel file), and anything else in the ANSI code page, Windows-1252 where the system's
@@ -8,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace panel_file {
+namespace core {
 
 std::string utf8_text(std::string_view bytes);
 
@@ -17,4 +18,9 @@ std::string utf8_from_windows_1252(std::string_view bytes);
 
 bool is_valid_utf8(std::string_view text);
 
-} // namespace panel_file
+// A file name (or any text) to show in a window: itself when it is UTF-8,
+// else read as Windows-1252, so that a name a Linux file system keeps in
+// another encoding still reads as its letters.
+std::string shown_text(std::string_view text);
+
+} // namespace core

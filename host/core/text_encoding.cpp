@@ -1,11 +1,11 @@
-#include "panel_file/text_encoding.h"
+#include "core/text_encoding.h"
 
 #include <cstdint>
 #include <optional>
 
 #include "platform/ansi_code_page.h"
 
-namespace panel_file {
+namespace core {
 namespace {
 
 constexpr uint32_t kReplacement = 0xFFFD;
@@ -90,6 +90,10 @@ std::string utf8_from_windows_1252(std::string_view bytes) {
     return out;
 }
 
+std::string shown_text(std::string_view text) {
+    return is_valid_utf8(text) ? std::string(text) : utf8_from_windows_1252(text);
+}
+
 std::string utf8_text(std::string_view bytes) {
     if (bytes.starts_with("\xEF\xBB\xBF")) return std::string(bytes.substr(3));
     if (bytes.starts_with("\xFF\xFE")) return utf8_from_utf16(bytes.substr(2), false);
@@ -103,4 +107,4 @@ std::string utf8_text(std::string_view bytes) {
     return utf8_from_windows_1252(bytes);
 }
 
-} // namespace panel_file
+} // namespace core

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# The release zip unpacked where Windows users unpack it, under folder names
+# with letters outside ASCII (Flüge, and the Cyrillic Полёты): panelhost.exe
+# renders the bundled panel, finds a module by its bare name, runs a
+# scenario, and opens the panel live (a click on the HDG knob, read through
+# the state dump). Panel files saved in Windows-1252 and in UTF-16 show their
+# window titles right, in the state dump and on the window itself. Then the
+# double-click and the dropped file: panelhost.exe with no argument, and with
+# a panel file's path alone, opens the live panel.
+#
+# usage: named_folders_test.sh ZIP WORKDIR SCENARIO   (run by ctest under wine)
+set -euo pipefail
+here=$(dirname "$(realpath "$0")")/../viewer
+test_name=named_folders_test
+zip=$(realpath "$1") scenario=$(realpath "$3")
+built=$(dirname "$zip")/panelhost.exe
+source "$here/window_test.sh" --wine "$built" "$2"
+start_display
+top=$(basename "$zip" .zip)
+
+host() { # ARGS...: panelhost.exe in the unpacked folder; what it says, less CRs, in $out
+    out=$(wine ./panelhost.exe "$@" 2>&1) || fail "panelhost.exe $* failed: $out"
+    out=${out//$'\r'/}
+}
+
+# The viewer on ARGS, its window found by TITLE (a pattern).
+open_viewer() { # TITLE ARGS...
+    local title=$1
+    shift
+    wine ./panelhost.exe "$@" >view.log 2>&1 &
+    viewer=$!
+    session_pids+=("$viewer")
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name "$title" | head -n 1) || fail "no viewer window for $*"
+}
+
+close_viewer() {
+    xdotool mousemove --window "$window" 5 5 key "$close_key"
+    for _ in $(seq 100); do kill -0 "$viewer" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$viewer" 2>/dev/null && fail "the viewer did not close"
+    wait "$viewer" || fail "the viewer exited with status $?: $(cat view.log)"
+}
+
+for folder in "Flüge" "Полёты"; do
+    echo "in $folder"
+    mkdir -p "$work/$folder"
+    cd "$work/$folder"
+    cmake -E tar xf "$zip" || fail "cannot unpack $zip into $folder"
+    cd "$top"
+    cp "$scenario" "Szenario $folder.scn"
+
+    host render 'panels\panel.cfg' -o "Bild $folder.png"
+    expect_eq "render in $folder" "$out" "wrote Bild $folder.png (700 x 375)"
+    host inspect KORVcrs
+    [[ $out == *'gauge "KORVcrs"'* ]] || fail "inspect KORVcrs in $folder: $out"
+    host run "Szenario $folder.scn"
+    [[ $out == *"1 passed, 0 failed"* ]] || fail "run in $folder: $out"
+
+    open_viewer '^panelhost view' view --dump-state state.txt
+    state_is "HDG window at the start in $folder" 360 text_of KORVAP 2
+    read -r x y < <(window_point KORVAP $((225 + 33 + 16)) $((76 + 16)))
+    xdotool mousemove --window "$window" "$x" "$y" click 1
+    state_is "HDG window after a click in $folder" 001 text_of KORVAP 2
+    close_viewer
+done
+
+# ---- titles in the file's own encoding ----
+
+# The bundled panel with a title of German letters, saved as an editor of
+# the era saves it (Windows-1252) and as Notepad's "Unicode" (UTF-16 LE).
+title="Übersicht Pilot"
+sed "s/^Window00=.*/Window00=$title/" panels/panel.cfg | iconv -f UTF-8 -t CP1252 >panels/ansi.cfg
+sed "s/^Window00=.*/Window00=$title/" panels/panel.cfg | iconv -f UTF-8 -t UTF-16 >panels/unicode.cfg
+for file in ansi unicode; do
+    # (xdotool's search matches no letter outside ASCII: the title is read back whole.)
+    open_viewer "^panelhost view - .*bersicht Pilot" view "panels\\$file.cfg" --dump-state state.txt
+    expect_eq "window title of $file.cfg" "$(xdotool getwindowname "$window")" \
+        "panelhost view - $title - panels\\$file.cfg"
+    dump
+    expect_eq "title of $file.cfg in the state" "$(field_rest 'panel_window 0 shown ' | cut -d' ' -f6-)" "$title"
+    close_viewer
+done
+
+# ---- a double-click, and a panel file dropped on panelhost.exe ----
+
+open_viewer '^panelhost view - Main Panel' # no argument: the bundled panel
+close_viewer
+open_viewer "^panelhost view - .*bersicht Pilot" "$PWD/panels/ansi.cfg"
+close_viewer
+echo "$test_name: passed"
