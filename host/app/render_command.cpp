@@ -16,6 +16,7 @@
 #include "core/number_text.h"
 #include "live/layout_painter.h"
 #include "live/panel_layout.h"
+#include "panel_file/gauges_folder.h"
 #include "panel_file/panel_folder.h"
 #include "panel_file/window_placement.h"
 #include "platform/text.h"
@@ -67,7 +68,9 @@ options:
                      (default 1), as view's --scale
   --strict           panel: every warning about the panel file (a line read
                      past, a gauge or window left out, a module not in the
-                     gauges folder) is an error (exit status 1)
+                     gauges folder) is an error (exit status 1), and an
+                     entry of the gauges folder that is a link to nothing
+                     (or a loop of links) is named once, and an error too
 
 Texts use the host's font files beside panelhost (natively fonts.conf, the
 face rules; on Windows the segment display font).
@@ -240,6 +243,23 @@ std::vector<int> windows_drawn(const Options& options, const panel_file::PanelFi
     return numbers;
 }
 
+// Entries of the gauges folder that lead nowhere, one line each: found
+// passed over, named only when asked to be strict. Returns how many.
+int broken_links(const std::string& gauges_dir) {
+    int count = 0;
+    try {
+        for (const panel_file::FolderEntry& entry : panel_file::folder_entries(gauges_dir))
+            if (entry.kind == panel_file::FolderEntry::broken_link) {
+                std::fprintf(stderr, "gauges folder %s: %s is a link to nothing (or a loop of links), passed over\n",
+                             gauges_dir.c_str(), entry.name.c_str());
+                ++count;
+            }
+    } catch (const HostError&) {
+        // A folder that cannot be read was named with the gauges.
+    }
+    return count;
+}
+
 Picture place_panel(const Options& options, Panel& panel, platform::TextEngine& fonts) {
     panel_file::PanelFile file = panel_file::read_panel_file(panel_file::find_panel_file(options.input));
     std::vector<int> numbers = windows_drawn(options, file);
@@ -254,6 +274,7 @@ Picture place_panel(const Options& options, Panel& panel, platform::TextEngine& 
     if (layouts.windows.empty()) throw HostError(file.path + ": no window of the panel can be drawn");
     Picture picture;
     picture.gauges_left_out = layouts.gauges_failed || (options.strict && !layouts.warnings.empty());
+    if (options.strict && broken_links(options.modules) > 0) picture.gauges_left_out = true;
     for (const live::PanelLayout& layout : layouts.windows) {
         for (const live::PlacedGauge& g : layout.gauges) print_warnings(*g.gauge);
         Sheet& sheet = picture.sheets.emplace_back();

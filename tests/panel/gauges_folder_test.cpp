@@ -4,9 +4,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "core/host_error.h"
 #include "panel_file/gauges_folder.h"
@@ -49,6 +51,24 @@ TEST_F(GaugesFolder, FindsModulesWithOrWithoutTheirEnding) {
         SCOPED_TRACE(c.module);
         EXPECT_EQ(find(c.module), (folder_ / c.file).string());
     }
+}
+
+// A link to nothing or a loop of links is that entry's matter alone: a
+// module named in another case than its file is found wherever the system
+// lists those entries, and the folder's listing names them.
+TEST_F(GaugesFolder, LinksThatLeadNowhereAreOnlyPassedOver) {
+    for (const char* name : {"aaa.gau", "mmm.gau", "zzz.gau", "~last.gau"})
+        fs::create_symlink(folder_ / "gone" / name, folder_ / name);
+    fs::create_symlink(folder_ / "loop_b.gau", folder_ / "loop_a.gau");
+    fs::create_symlink(folder_ / "loop_a.gau", folder_ / "loop_b.gau");
+    EXPECT_EQ(find("korvap"), (folder_ / "KORVAP.gau").string());
+    EXPECT_EQ(find("LUMO"), (folder_ / "lumo.dll").string());
+
+    std::vector<std::string> broken;
+    for (const panel_file::FolderEntry& entry : panel_file::folder_entries(folder_.string()))
+        if (entry.kind == panel_file::FolderEntry::broken_link) broken.push_back(entry.name);
+    std::sort(broken.begin(), broken.end());
+    EXPECT_EQ(broken, (std::vector<std::string>{"aaa.gau", "loop_a.gau", "loop_b.gau", "mmm.gau", "zzz.gau", "~last.gau"}));
 }
 
 TEST_F(GaugesFolder, NamesOutsideTheFolderAreNotFound) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -51,6 +52,8 @@ protected:
         write("panel/short.bmp", bmp(100, 100, 3));
         write("panel/wide.bmp", bmp(9000, 1, 1));
         write("panel/text.bmp", {'h', 'i'});
+        fs::create_directories(folder_ / "panel" / "folder.bmp");
+        mkfifo((folder_ / "panel" / "pipe.bmp").c_str(), 0600);
     }
     void TearDown() override { fs::remove_all(folder_); }
 
@@ -91,7 +94,8 @@ TEST_F(PanelBackground, RefusesWithAWarningNamingTheLine) {
                           {"/tmp/outside.bmp", out}, {"\\outside.bmp", out}, {"C:outside.bmp", out},
                           {"missing.bmp", "is not in the panel folder " + folder},
                           {"short.bmp", "truncated pixel data"}, {"wide.bmp", "width 9000 out of range"},
-                          {"text.bmp", "truncated file header"}}) {
+                          {"text.bmp", "truncated file header"}, {"folder.bmp", "is a folder, not a bitmap file"},
+                          {"pipe.bmp", "is not a file (a pipe, socket or device)"}}) {
         SCOPED_TRACE(c.name);
         panel_file::WindowBackground background = load(c.name);
         EXPECT_FALSE(background.image);
