@@ -6,6 +6,7 @@
 #include "app/command.h"
 #include "app/default_gauges_folder.h"
 #include "app/file_arguments.h"
+#include "core/element_kind.h"
 #include "core/host_error.h"
 #include "core/module.h"
 #include "core/number_text.h"
@@ -57,20 +58,9 @@ std::string bitmap(int32_t id, const Bitmap& b) {
     return std::to_string(id) + " (" + std::to_string(b.width) + " x " + std::to_string(b.height) + ")";
 }
 
-const char* kind_name(ElementKind kind) {
-    switch (kind) {
-    case kStaticImage: return "static image";
-    case kString: return "string";
-    case kSlider: return "slider";
-    case kIcon: return "icon";
-    case kMovingImage: return "moving image";
-    }
-    return "?";
-}
-
 void print_element(const PlacedElement& e) {
     const ElementHeader& h = *e.element;
-    std::printf("  %d %s at (%d, %d) flags %s\n", e.index, kind_name(e.kind), h.x, h.y,
+    std::printf("  %d %s at (%d, %d) flags %s\n", e.index, element_kind(e.kind).name, h.x, h.y,
                 image_flags(h.image_flags).c_str());
     switch (e.kind) {
     case kStaticImage:

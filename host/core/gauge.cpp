@@ -5,6 +5,7 @@
 #include <string>
 #include <tuple>
 
+#include "core/element_kind.h"
 #include "core/gauge_fault.h"
 #include "core/host_error.h"
 #include "core/host_service_table.h"
@@ -227,12 +228,13 @@ void Gauge::place_elements(ElementHeader* root, void* resources) {
                                 " lies beyond " +
                                 std::to_string(kMaxArtCoordinate) + " pixels of the gauge's corner; it is not drawn");
         }
-        switch (element->kind) {
-        case kStaticImage:
-        case kSlider:
+        const ElementKindInfo* kind = find_element_kind(element->kind);
+        if (kind == nullptr) fail(n, "unknown kind " + std::to_string(element->kind));
+        switch (kind->images) {
+        case ElementImages::one:
             placed.images.push_back(load_bitmap(resources, element->resource_id, n, "bitmap"));
             break;
-        case kIcon: {
+        case ElementImages::icon_set: {
             int32_t count = placed.as<IconElement>().image_count;
             if (count < 1) fail(n, "icon image count " + std::to_string(count) + ", expected at least 1");
             check_further_images(element->resource_id, count - 1, n);
@@ -240,20 +242,18 @@ void Gauge::place_elements(ElementHeader* root, void* resources) {
                 placed.images.push_back(load_bitmap(resources, icon_resource(element->resource_id, k), n, "bitmap"));
             break;
         }
-        case kMovingImage:
+        case ElementImages::strip_and_mask:
             placed.images.push_back(load_bitmap(resources, element->resource_id, n, "bitmap"));
             check_further_images(element->resource_id, 1, n);
             placed.mask = load_bitmap(resources, mask_resource(element->resource_id), n, "mask bitmap");
             break;
-        case kString: {
+        case ElementImages::none: break;
+        }
+        if (placed.kind == kString) {
             auto& string = placed.as<StringElement>();
             if (string.string_callback == nullptr) fail(n, "string callback is null");
             placed.text = std::make_unique<TextBuffer>();
             string.text = placed.text->data();
-            break;
-        }
-        default:
-            fail(n, "unknown kind " + std::to_string(element->kind));
         }
         if (index == 0) {
             image_.bitmap = {placed.images[0].width, placed.images[0].height};
@@ -366,8 +366,7 @@ bool Gauge::update_element(PlacedElement& placed) {
         placed.offset_y = strip_offset(e.y, y, strip.height, placed.mask.height);
         break;
     }
-    default:
-        break; // a static image reads no variable
+    case kStaticImage: break; // it reads no variable
     }
     // The records are the module's to change at any time: one moved beyond
     // the drawing's reach since install is left out as install would have.

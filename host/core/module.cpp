@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <set>
 
+#include "core/element_kind.h"
 #include "core/host_error.h"
 #include "core/host_service_table.h"
 #include "core/module_call.h"
@@ -48,7 +49,7 @@ void check_gauge(const std::string& path, const GaugeHeader& gauge, int index) {
         if (i == kMaxChildElements) fail("next list has no null terminator within " + std::to_string(i) + " entries");
         const ElementHeader* child = root->next_list[i];
         if (child == nullptr) break;
-        if (!is_known_element_kind(child->kind))
+        if (find_element_kind(child->kind) == nullptr)
             fail("element " + std::to_string(i + 1) + " has unknown kind " + std::to_string(child->kind));
     }
 }
@@ -67,10 +68,6 @@ std::unique_ptr<platform::ModuleLibrary> open_library(const std::string& path) {
 }
 
 } // namespace
-
-bool is_known_element_kind(int32_t kind) {
-    return kind == kStaticImage || kind == kString || kind == kSlider || kind == kIcon || kind == kMovingImage;
-}
 
 Module::Module(const std::string& path) : Module(path, open_library(path)) {}
 

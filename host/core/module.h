@@ -40,9 +40,6 @@ private:
     std::vector<GaugeHeader*> gauges_;
 };
 
-// The element kinds the host knows how to place.
-bool is_known_element_kind(int32_t kind);
-
 // Upper bounds on walks through module lists, so a list without its terminator
 // ends in an error rather than a read through memory.
 constexpr int kMaxGaugesPerModule = 64;

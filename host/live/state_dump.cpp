@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/element_kind.h"
 #include "core/number_text.h"
 
 namespace live {
@@ -15,19 +16,8 @@ std::string number(double v) {
     return text;
 }
 
-const char* kind_name(ElementKind kind) {
-    switch (kind) {
-    case kStaticImage: return "static";
-    case kString: return "string";
-    case kSlider: return "slider";
-    case kIcon: return "icon";
-    case kMovingImage: return "moving";
-    }
-    return "unknown";
-}
-
 void write_element(std::ostream& out, const char* gauge, const core::PlacedElement& e) {
-    out << "element " << gauge << ' ' << e.index << ' ' << kind_name(e.kind);
+    out << "element " << gauge << ' ' << e.index << ' ' << core::element_kind(e.kind).word;
     switch (e.kind) {
     case kString:
         out << " value " << number(e.string_value) << " returned " << number(e.returned) << " text \"" << e.text_shown()

@@ -3,36 +3,17 @@
 #include <algorithm>
 #include <map>
 
+#include "core/element_kind.h"
 #include "live/host_names.h"
 
 namespace live {
-namespace {
-
-void add(std::vector<int32_t>& ids, const ModuleVar& var) {
-    if (var.id != 0) ids.push_back(var.id);
-}
-
-} // namespace
 
 std::vector<int32_t> variables_read(const core::Gauge& gauge) {
     std::vector<int32_t> ids = gauge.module_variables();
-    for (const core::PlacedElement& e : gauge.elements()) {
-        switch (e.kind) {
-        case kString:
-            for (const ModuleVar& source : e.as<StringElement>().sources) add(ids, source);
-            break;
-        case kSlider:
-            add(ids, e.as<SliderElement>().x.source);
-            add(ids, e.as<SliderElement>().y.source);
-            break;
-        case kIcon: add(ids, e.as<IconElement>().source); break;
-        case kMovingImage:
-            add(ids, e.as<MovingImageElement>().x.source);
-            add(ids, e.as<MovingImageElement>().y.source);
-            break;
-        case kStaticImage: break;
-        }
-    }
+    for (const core::PlacedElement& e : gauge.elements())
+        core::for_each_source(*e.element, [&](const ModuleVar& source) {
+            if (source.id != 0) ids.push_back(source.id);
+        });
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     return ids;

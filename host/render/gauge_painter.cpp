@@ -202,9 +202,10 @@ bool GaugePainter::same_picture(const ElementView& view, const Shown& before, co
                settled_offset(before.offset_y) == settled_offset(now.offset_y);
     case kString:
         return text_of(before.text) == text_of(now.text);
-    default:
-        return true; // a static image shows the same wherever it is drawn
+    case kStaticImage:
+        return true; // it shows the same wherever it is drawn
     }
+    return true;
 }
 
 const ScaledImage& GaugePainter::image_shown(const ElementView& view, const Shown& shown) const {
@@ -257,7 +258,9 @@ void GaugePainter::take(ElementView& view, const Shown& shown) {
     case kString:
         view.text.lay_out(text_of(shown.text));
         break;
-    default:
+    case kStaticImage:
+    case kIcon:
+    case kSlider:
         break;
     }
 }

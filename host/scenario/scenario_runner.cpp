@@ -7,6 +7,7 @@
 #include <map>
 #include <new>
 
+#include "core/element_kind.h"
 #include "core/host_error.h"
 #include "core/module.h"
 #include "core/number_text.h"
@@ -42,17 +43,6 @@ std::string calls_text(const std::vector<std::string>& calls) {
         text += c;
     }
     return text;
-}
-
-const char* kind_name(ElementKind kind) {
-    switch (kind) {
-    case kStaticImage: return "static image";
-    case kString: return "string";
-    case kSlider: return "slider";
-    case kIcon: return "icon";
-    case kMovingImage: return "moving image";
-    }
-    return "element";
 }
 
 // The last line of a scenario that reads each of the panel's logs: past it
@@ -140,7 +130,9 @@ private:
         case StepKind::expect_value: expect_element_value(s); break;
         case StepKind::expect_image: {
             const core::PlacedElement& e = element(s.a);
-            if (e.kind == kString) fail("element " + std::to_string(s.a) + " is a string and shows no image");
+            if (core::element_kind(e.kind).images == core::ElementImages::none)
+                fail("element " + std::to_string(s.a) + " is a " + core::element_kind(e.kind).name +
+                     " and shows no image");
             if (e.shown_resource_id() != s.image)
                 fail("expected image " + std::to_string(s.image) + ", got " + std::to_string(e.shown_resource_id()));
             break;
@@ -187,7 +179,8 @@ private:
     const core::PlacedElement& element(int32_t index, ElementKind kind) {
         const core::PlacedElement& e = element(index);
         if (e.kind != kind)
-            fail("element " + std::to_string(index) + " is a " + kind_name(e.kind) + ", not a " + kind_name(kind));
+            fail("element " + std::to_string(index) + " is a " + core::element_kind(e.kind).name + ", not a " +
+                 core::element_kind(kind).name);
         return e;
     }
 
@@ -198,25 +191,25 @@ private:
     void expect_element_value(const Step& s) {
         const core::PlacedElement& e = element(s.a);
         std::string index = std::to_string(s.a);
-        switch (e.kind) {
-        case kString:
-        case kIcon:
-            if (s.axis != 0) fail("element " + index + " is a " + kind_name(e.kind) + " and has no axes");
+        const core::ElementKindInfo& kind = core::element_kind(e.kind);
+        switch (kind.values) {
+        case core::ElementValues::one:
+            if (s.axis != 0) fail("element " + index + " is a " + kind.name + " and has no axes");
             expect_value("value", s.expected, e.kind == kString ? e.string_value : e.value_x);
             break;
-        case kSlider:
-        case kMovingImage:
-            if (s.axis == 0) fail("element " + index + " is a " + kind_name(e.kind) + ": name the axis, x or y");
+        case core::ElementValues::x_and_y:
+            if (s.axis == 0) fail("element " + index + " is a " + kind.name + ": name the axis, x or y");
             expect_value(std::string("value ") + s.axis, s.expected, s.axis == 'x' ? e.value_x : e.value_y);
             break;
-        default:
-            fail("element " + index + " is a static image and has no value");
+        case core::ElementValues::none:
+            fail("element " + index + " is a " + kind.name + " and has no value");
         }
     }
 
     void expect_pixel(const Step& s) {
         const core::PlacedElement& e = element(s.a);
-        if (e.kind == kString) fail("element " + std::to_string(s.a) + " is a string and has no bitmap");
+        if (core::element_kind(e.kind).images == core::ElementImages::none)
+            fail("element " + std::to_string(s.a) + " is a " + core::element_kind(e.kind).name + " and has no bitmap");
         const core::Bitmap& bitmap = e.kind == kIcon ? e.images[static_cast<size_t>(e.icon_image)] : e.images[0];
         if (s.pixel_x < 0 || s.pixel_y < 0 || s.pixel_x >= bitmap.width || s.pixel_y >= bitmap.height)
             fail("pixel (" + std::to_string(s.pixel_x) + ", " + std::to_string(s.pixel_y) + ") lies outside the " +
