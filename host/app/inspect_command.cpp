@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/command.h"
-#include "app/default_gauges_folder.h"
+#include "app/default_paths.h"
 #include "app/file_arguments.h"
 #include "core/element_kind.h"
 #include "core/host_error.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/command.h"
-#include "app/default_gauges_folder.h"
+#include "app/default_paths.h"
 #include "app/file_arguments.h"
 #include "core/host_error.h"
 #include "core/panel.h"

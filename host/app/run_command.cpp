@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/command.h"
-#include "app/default_gauges_folder.h"
+#include "app/default_paths.h"
 #include "scenario/scenario_runner.h"
 #include "core/x87_setting.h"
 

@@ -1,40 +1,48 @@
-// panelhost soak: the five gauges on one panel under a long run of random
-// input, checking after every step what the gauges may and may not do.
+// panelhost soak: the gauges of a panel file on one panel under a long run of
+// random input, checking after every step what the gauges may and may not do.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <limits>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "app/command.h"
-#include "app/default_gauges_folder.h"
+#include "app/default_paths.h"
 #include "core/host_error.h"
 #include "core/number_text.h"
 #include "core/panel.h"
 #include "core/x87_setting.h"
+#include "live/variable_list.h"
+#include "panel_file/gauges_folder.h"
+#include "panel_file/panel_folder.h"
+#include "sim/aircraft_model.h"
 
 namespace app {
 namespace {
 
 using namespace core;
 
-const char* const help = R"(usage: panelhost soak [--seed S] [--steps N] [--modules DIR] [--x87 WORD]
+const char* const help = R"(usage: panelhost soak [PANEL] [--seed S] [--steps N] [--modules DIR] [--x87 WORD]
 
-Loads the five gauges from DIR (default: the Gauges or dist folder beside
-this executable) onto one panel and runs N steps (default 100000) drawn by a random
-generator seeded with S (default 1): updates, clicks, held buttons with
-repeats, drags, simulator variables set to ordinary values and to NaN,
-infinities, 1e300, denormals, int32 edges and -0, initialize, kill followed by
-install, display size changes and module reloads, at points inside and
-outside every mouse area and outside the gauge. The same seed and steps give
-the same run.
+Loads every gauge the panel PANEL places (default: the bundled panel,
+panels/panel.cfg; a panel file, a panel folder or an aircraft folder, as view
+takes it) from DIR (default: the Gauges or dist folder beside this executable)
+onto one panel and runs N steps (default 100000) drawn by a random generator
+seeded with S (default 1): updates, clicks, held buttons with repeats, drags,
+the variables the gauges read and the aircraft model publishes set to
+ordinary values and to NaN, infinities, 1e300, denormals, int32 edges and -0,
+initialize, kill followed by install, display size changes and module
+reloads, at points inside and outside every mouse area and outside the gauge.
+The same panel, seed and steps give the same run.
 
 After every update it checks that each text buffer holds its NUL within the
-longest text its rule can write and that the guard bytes after the buffer are
-untouched, and that every knob shows a frame from 0 to 11; after every step,
+longest text its rule can write (within the buffer, for a gauge whose rules
+it does not know) and that the guard bytes after the buffer are untouched,
+and that every knob shows a frame from 0 to 11; after every step,
 that each key event sent has a value the gauge may send (1, or 0 to 16383 from
 the throttle levers); and that no routine of the host failed. Each fault
 prints one line (the first 20 of them); the last line reads
@@ -48,24 +56,30 @@ module must hand the word back unchanged.
 exit status: 0 no fault, 1 faults, 2 a bad command line or a gauge that does not load.
 )";
 
-// The five gauges and, for each text element (by position in the root's next
-// list), the longest text its rule writes.
-struct GaugeFile {
-    const char* file;
+// What the soak knows of the delivered gauges' text rules: for each text
+// element (by position in the root's next list), the longest text its rule
+// writes. A gauge not named here has its texts held to the buffer.
+struct TextRules {
+    const char* gauge;
     std::vector<std::pair<int, size_t>> longest_texts;
 };
 
-const GaugeFile gauge_files[] = {
+const TextRules text_rules[] = {
     // ALT "%05d" of 0..99999; HDG "%03d" and V/S "%05d" of an int32; IAS/M "%03d" or ".%02d" of an int32
-    {"KORVAP.gau", {{1, 5}, {2, 11}, {3, 11}, {11, 12}}},
+    {"KORVAP", {{1, 5}, {2, 11}, {3, 11}, {11, 12}}},
     // SAT and TAT "%3d" of an int32; EPR signed hundredths of an int32
-    {"vantor.gau", {{1, 11}, {2, 11}, {11, 12}, {12, 12}}},
+    {"VANTOR_MIRDOLA", {{1, 11}, {2, 11}, {11, 12}, {12, 12}}},
     // EPR unsigned hundredths and TGT "%3d" of an int32; N2 and N1 tenths of an int32's hundredths
-    {"lumo.dll", {{1, 11}, {2, 11}, {3, 11}, {4, 11}, {5, 10}, {6, 10}, {7, 10}, {8, 10}}},
+    {"KORV_LUMO_MIRDOLA", {{1, 11}, {2, 11}, {3, 11}, {4, 11}, {5, 10}, {6, 10}, {7, 10}, {8, 10}}},
     // CRS "%03d" of an int32
-    {"KORVcrs.gau", {{1, 11}}},
-    {"quadrant.gau", {}},
+    {"KORVcrs", {{1, 11}}},
 };
+
+const TextRules* rules_of(const std::string& gauge) {
+    for (const TextRules& rules : text_rules)
+        if (gauge == rules.gauge) return &rules;
+    return nullptr;
+}
 
 constexpr int32_t kEngine1ThrottleSet = 0x1011C;
 constexpr int32_t kEngine2ThrottleSet = 0x1011D;
@@ -113,17 +127,38 @@ const int32_t extreme_points[] = {
     std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), -1, 1 << 20, -(1 << 20), 65536, -65536,
 };
 
+// A gauge the panel file places, and what it takes to load it again.
 struct Slot {
-    const GaugeFile* file;
+    std::string module; // its file in the gauges folder
+    std::string name;   // the gauge's name in the module
+    RequestedSize size;
+    const TextRules* rules;
     Gauge* gauge;
 };
 
 class Soak {
 public:
-    Soak(const std::string& modules, uint64_t seed) : modules_(modules), random_(seed) {
-        for (const GaugeFile& file : gauge_files) slots_.push_back({&file, &panel_.load(path(file), {})});
-        for (const Slot& slot : slots_) collect_variables(*slot.gauge);
-        for (int32_t id = 0x60; id <= 0x80; ++id) variables_.push_back(id); // the guidance panel's module variables
+    Soak(const panel_file::PanelFile& file, const std::string& modules, uint64_t seed) : random_(seed) {
+        for (const panel_file::Window& window : file.windows)
+            for (const panel_file::GaugePlacement& g : window.gauges) {
+                Slot slot{panel_file::find_module(modules, file, g), g.gauge, {g.width, g.height}, nullptr, nullptr};
+                try {
+                    slot.gauge = &panel_.load(slot.module, slot.size, slot.name);
+                } catch (const HostError& e) {
+                    throw HostError(file.path + ":" + std::to_string(g.line) + ": " + e.what());
+                }
+                slot.rules = rules_of(slot.gauge->name());
+                slots_.push_back(std::move(slot));
+            }
+        if (slots_.empty()) throw HostError(file.path + ": places no gauge");
+        for (const Slot& slot : slots_) {
+            std::vector<int32_t> read = live::variables_read(*slot.gauge);
+            variables_.insert(variables_.end(), read.begin(), read.end());
+        }
+        std::span<const int32_t> published = sim::AircraftModel::published_variables();
+        variables_.insert(variables_.end(), published.begin(), published.end());
+        std::sort(variables_.begin(), variables_.end());
+        variables_.erase(std::unique(variables_.begin(), variables_.end()), variables_.end());
     }
 
     void run(uint64_t steps) {
@@ -136,7 +171,7 @@ public:
             check_events();
             for (const Slot& slot : slots_) {
                 if (slot.gauge != nullptr) continue;
-                fault(std::string(slot.file->file) + " could not be loaded again; the soak stops here");
+                fault(slot.module + " could not be loaded again; the soak stops here");
                 return;
             }
         }
@@ -145,8 +180,6 @@ public:
     uint64_t faults() const { return faults_; }
 
 private:
-    std::string path(const GaugeFile& file) const { return modules_ + "/" + file.file; }
-
     int32_t uniform(int32_t low, int32_t high) { return std::uniform_int_distribution<int32_t>(low, high)(random_); }
     double uniform_real(double low, double high) { return std::uniform_real_distribution<double>(low, high)(random_); }
     bool chance(int percent) { return uniform(0, 99) < percent; }
@@ -162,29 +195,6 @@ private:
             if (slot.gauge->mouse_areas() != nullptr) return slot;
         }
         return any_slot();
-    }
-
-    void collect_variables(const Gauge& gauge) {
-        auto add = [&](const ModuleVar& var) {
-            if (var.id != 0) variables_.push_back(var.id);
-        };
-        for (const PlacedElement& e : gauge.elements()) {
-            switch (e.kind) {
-            case kString:
-                for (const ModuleVar& var : e.as<StringElement>().sources) add(var);
-                break;
-            case kSlider:
-                add(e.as<SliderElement>().x.source);
-                add(e.as<SliderElement>().y.source);
-                break;
-            case kIcon: add(e.as<IconElement>().source); break;
-            case kMovingImage:
-                add(e.as<MovingImageElement>().x.source);
-                add(e.as<MovingImageElement>().y.source);
-                break;
-            default: break;
-            }
-        }
     }
 
     void one_step() {
@@ -297,7 +307,7 @@ private:
     void reload(Slot& slot) {
         panel_.remove(*slot.gauge);
         slot.gauge = nullptr;
-        slot.gauge = &panel_.load(path(*slot.file), {});
+        slot.gauge = &panel_.load(slot.module, slot.size, slot.name);
     }
 
     void check_gauge(const Slot& slot) {
@@ -309,10 +319,13 @@ private:
     }
 
     void check_text(const Slot& slot, const PlacedElement& e) {
-        size_t longest = 0;
-        for (auto [index, length] : slot.file->longest_texts)
-            if (index == e.index) longest = length;
-        if (longest == 0) return fault(slot, e, "a text element with no known longest text");
+        size_t longest = TextBuffer::kSize - 1;
+        if (slot.rules != nullptr) {
+            longest = 0;
+            for (auto [index, length] : slot.rules->longest_texts)
+                if (index == e.index) longest = length;
+            if (longest == 0) return fault(slot, e, "a text element with no known longest text");
+        }
         if (!e.text->guard_intact()) fault(slot, e, "wrote past the end of its text buffer");
         size_t length = strnlen(e.text->data(), TextBuffer::kSize);
         if (length > longest)
@@ -338,7 +351,6 @@ private:
 
     static constexpr uint64_t kFaultsShown = 20;
 
-    std::string modules_;
     std::mt19937_64 random_;
     Panel panel_;
     std::vector<Slot> slots_;
@@ -348,13 +360,18 @@ private:
 };
 
 int run(int argc, char** argv) {
-    std::string modules = default_gauges_folder();
+    std::string modules = default_gauges_folder(), panel;
     uint64_t seed = 1, steps = 100000;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (is_help(argv[i])) {
             std::fputs(help, stdout);
             return 0;
+        }
+        if (arg.empty() || arg[0] != '-') {
+            if (!panel.empty()) return usage_error("soak", "give one panel file");
+            panel = arg;
+            continue;
         }
         if (arg != "--seed" && arg != "--steps" && arg != "--modules" && arg != "--x87")
             return usage_error("soak", "unknown argument " + arg);
@@ -367,7 +384,8 @@ int run(int argc, char** argv) {
             return usage_error("soak", arg + " takes a whole number, not \"" + argv[i] + "\"");
     }
     try {
-        Soak soak(modules, seed);
+        Soak soak(panel_file::read_panel_file(panel_file::find_panel_file(panel.empty() ? bundled_panel_file() : panel)),
+                  modules, seed);
         soak.run(steps);
         std::printf("soak: seed %llu, %llu steps, %llu faults\n", static_cast<unsigned long long>(seed),
                     static_cast<unsigned long long>(steps), static_cast<unsigned long long>(soak.faults()));
@@ -380,6 +398,6 @@ int run(int argc, char** argv) {
 
 } // namespace
 
-extern const Command soak_command = {"soak", "a long random run of the five gauges, checking what they write and send", run};
+extern const Command soak_command = {"soak", "a long random run of a panel's gauges, checking what they write and send", run};
 
 } // namespace app

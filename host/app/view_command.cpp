@@ -7,14 +7,13 @@
 #include <system_error>
 
 #include "app/command.h"
-#include "app/default_gauges_folder.h"
+#include "app/default_paths.h"
 #include "app/file_arguments.h"
 #include "core/host_error.h"
 #include "core/number_text.h"
 #include "live/replace_file.h"
 #include "panel_file/panel_folder.h"
 #include "platform/file_names.h"
-#include "platform/module_library.h"
 #include "viewer/viewer.h"
 
 namespace app {
@@ -81,14 +80,6 @@ on one line, with its routine, callback or handler and the fault), 2 bad
 arguments.
 )";
 
-// The bundled panel: beside an installed panelhost, else in the source tree it was built from.
-std::string bundled_panel() {
-    std::string installed = platform::joined(platform::executable_directory(), "panels/panel.cfg");
-    std::error_code error;
-    if (std::filesystem::is_regular_file(platform::file_path(installed), error)) return installed;
-    return platform::joined(PANELHOST_SOURCE_DIR, "panels/panel.cfg");
-}
-
 // Where a file the session writes goes cannot take it: the line for the
 // usage error, else empty. Checked at the start, so that nothing is found
 // out only when the window closes.
@@ -149,7 +140,7 @@ int view(int argc, char** argv) {
           options.record_file.empty() ? "" : output_problem("--record", options.record_file),
           options.shots_dir.empty() ? "" : folder_problem("--shots", options.shots_dir)})
         if (!problem.empty()) return usage_error("view", problem);
-    if (options.panel_file.empty()) options.panel_file = bundled_panel();
+    if (options.panel_file.empty()) options.panel_file = bundled_panel_file();
     if (is_module_file(options.panel_file)) {
         options.module_file = options.panel_file;
         if (!modules_given) options.gauges_dir = panel_file::module_folder(options.module_file);

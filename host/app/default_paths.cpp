@@ -1,4 +1,4 @@
-#include "app/default_gauges_folder.h"
+#include "app/default_paths.h"
 
 #include <filesystem>
 #include <system_error>
@@ -16,6 +16,13 @@ std::string default_gauges_folder() {
         std::filesystem::is_directory(platform::file_path(dist), error))
         return dist;
     return gauges;
+}
+
+std::string bundled_panel_file() {
+    std::string installed = platform::joined(platform::executable_directory(), "panels/panel.cfg");
+    std::error_code error;
+    if (std::filesystem::is_regular_file(platform::file_path(installed), error)) return installed;
+    return platform::joined(PANELHOST_SOURCE_DIR, "panels/panel.cfg");
 }
 
 } // namespace app
