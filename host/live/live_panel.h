@@ -55,7 +55,6 @@ public:
 
     // Told of every frame and key event from now on; null for none.
     void set_observer(PanelObserver* observer) { observer_ = observer; }
-    PanelObserver* observer() const { return observer_; }
 
     const core::VariableStore& variables() const { return panel_.variables(); }
     const sim::AircraftModel& model() const { return model_; }

@@ -29,7 +29,6 @@ public:
     // alone until the hand lets go, and the hand's moves are measured from
     // where it took them.
     void set_hand_on_controls(bool on);
-    bool levers_held() const { return levers_held_; }
 
     // Moves time on; durations that are not finite and positive do nothing.
     void advance(double seconds);
