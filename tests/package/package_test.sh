@@ -25,11 +25,19 @@ Gauges/lumo.dll
 Gauges/quadrant.gau
 Gauges/vantor.gau
 INSTALL.txt
+docs/panel_files.md
+docs/rendering.md
+docs/scenarios.md
 panelhost.exe
 panels/panel.cfg"
 files=$(find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 [ "$files" = "$expected" ] || fail "unexpected contents:
 $files"
+
+# Every text file with CR LF line ends, none bare.
+for text in INSTALL.txt DSEG-LICENSE.txt panels/panel.cfg docs/*.md; do
+    [ "$(tr -cd '\n' <"$text" | wc -c)" -eq "$(grep -c $'\r$' "$text")" ] || fail "$text has line ends other than CR LF"
+done
 
 # The version resource's strings are UTF-16 in the file.
 for binary in panelhost.exe Gauges/*; do
