@@ -159,20 +159,27 @@ public:
     }
 
 private:
+    // What is due now: the frame, a held button's repeat, a rebuilt module's reload.
+    void tick() {
+        auto now = static_cast<double>(system_->milliseconds());
+        if (now >= next_frame_) {
+            frame();
+            next_frame_ += kFrameMs;
+            if (now > next_frame_ + 4 * kFrameMs) next_frame_ = now + kFrameMs; // fell far behind: no catch-up burst
+        }
+        pointer_.tick(system_->milliseconds());
+        if (changes_)
+            for (const std::string& name : changes_->settled(static_cast<live::Milliseconds>(system_->milliseconds())))
+                reload(name);
+    }
+
     void loop() {
-        double next_frame = static_cast<double>(system_->milliseconds());
+        next_frame_ = static_cast<double>(system_->milliseconds());
+        // While the window is dragged or resized on Windows, the system's loop runs instead of this one.
+        system_->set_modal_tick([this] { tick(); }, static_cast<int32_t>(kFrameMs / 2));
         while (!quit_) {
-            auto now = static_cast<double>(system_->milliseconds());
-            if (now >= next_frame) {
-                frame();
-                next_frame += kFrameMs;
-                if (now > next_frame + 4 * kFrameMs) next_frame = now + kFrameMs; // fell far behind: no catch-up burst
-            }
-            pointer_.tick(system_->milliseconds());
-            if (changes_)
-                for (const std::string& name : changes_->settled(static_cast<live::Milliseconds>(system_->milliseconds())))
-                    reload(name);
-            double wake = next_frame;
+            tick();
+            double wake = next_frame_;
             if (auto repeat = pointer_.next_repeat()) wake = std::min(wake, static_cast<double>(*repeat));
             // Rounded up: the clock counts whole milliseconds, and a wait cut
             // short of a frame's fraction of one would spin until it passed.
@@ -705,6 +712,7 @@ private:
     double dumping_cpu_ = 0; // processor seconds the state dumps have taken
     bool night_ = false;
     bool quit_ = false;
+    double next_frame_ = 0; // the clock's milliseconds when the next frame is due
     std::string hover_;
     const core::Gauge* hover_gauge_ = nullptr;
     std::string notice_;

@@ -46,6 +46,11 @@ for binary in panelhost.exe Gauges/*; do
     [[ $info == *"|FileDescription|"* ]] || fail "$binary carries no file description"
 done
 
+# Its application manifest: aware of each monitor's scale, common controls 6.
+manifest=$(strings panelhost.exe | sed -n '/<assembly/,/<\/assembly>/p')
+[[ $manifest == *"<dpiAwareness"*"PerMonitorV2"* && $manifest == *"Microsoft.Windows.Common-Controls"* ]] ||
+    fail "panelhost.exe carries no manifest declaring per-monitor DPI awareness and common controls: $manifest"
+
 # panelhost.exe needs nothing but the system's own DLLs (no compiler runtime, SDL or Cairo).
 imports=$(i686-w64-mingw32-objdump -p panelhost.exe | sed -n 's/^\s*DLL Name: //p' | tr a-z A-Z | LC_ALL=C sort | tr '\n' ' ')
 [ "$imports" = "GDI32.DLL KERNEL32.DLL MSVCRT.DLL USER32.DLL WINMM.DLL " ] || fail "panelhost.exe imports $imports"

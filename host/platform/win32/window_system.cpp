@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -18,6 +19,17 @@ namespace platform {
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"panelhost window";
+constexpr UINT_PTR kModalTimer = 1;
+constexpr UINT kDpiChanged = 0x02E0; // WM_DPICHANGED, which the era's headers lack
+
+// The screen's pixels per inch; the manifest makes the program aware of each
+// monitor's scale, so sizes asked for at 96 are scaled by it here.
+int32_t screen_dpi() {
+    HDC screen = GetDC(nullptr);
+    int32_t dpi = screen != nullptr ? GetDeviceCaps(screen, LOGPIXELSX) : 96;
+    if (screen != nullptr) ReleaseDC(nullptr, screen);
+    return dpi > 0 ? dpi : 96;
+}
 
 // The system's one-line reason for its last failure.
 std::string last_error() {
@@ -142,8 +154,9 @@ public:
         RECT frame = {0, 0, 0, 0};
         AdjustWindowRectEx(&frame, kStyle, FALSE, 0);
         int32_t frame_width = frame.right - frame.left, frame_height = frame.bottom - frame.top;
-        int32_t width = std::min<int32_t>(size.width + frame_width, work.right - work.left);
-        int32_t height = std::min<int32_t>(size.height + frame_height, work.bottom - work.top);
+        int32_t dpi = screen_dpi();
+        int32_t width = std::min<int32_t>(MulDiv(size.width, dpi, 96) + frame_width, work.right - work.left);
+        int32_t height = std::min<int32_t>(MulDiv(size.height, dpi, 96) + frame_height, work.bottom - work.top);
         auto window = std::make_unique<Win32Window>(*this, next_id_++);
         HWND hwnd = CreateWindowExW(0, kWindowClass, wide(title).c_str(), kStyle,
                                     work.left + (work.right - work.left - width) / 2,
@@ -178,6 +191,22 @@ public:
 
     void post(const Event& event) { queue_.push_back(event); }
 
+    void set_modal_tick(std::function<void()> tick, int32_t interval_ms) override {
+        modal_tick_ = std::move(tick);
+        modal_interval_ms_ = static_cast<UINT>(std::max(interval_ms, 1));
+    }
+
+    // Windows runs the move and size loops inside DefWindowProc: a timer's
+    // messages are what reach the program there.
+    void modal_loop(HWND hwnd, bool entered) {
+        if (!modal_tick_) return;
+        if (entered) SetTimer(hwnd, kModalTimer, modal_interval_ms_, nullptr);
+        else KillTimer(hwnd, kModalTimer);
+    }
+    void modal_timer() {
+        if (modal_tick_) modal_tick_();
+    }
+
 private:
     void pump() {
         MSG message;
@@ -210,6 +239,8 @@ private:
     WindowId next_id_ = 1;
     std::deque<Event> queue_;
     Win32Cursors cursors_;
+    std::function<void()> modal_tick_;
+    UINT modal_interval_ms_ = 0;
 
     friend class Win32Window;
 };
@@ -234,6 +265,20 @@ void Win32Window::post(Event::Type type, LPARAM point, bool left_held) {
 LRESULT Win32Window::handle(UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
     case WM_CLOSE: post(Event::close); return 0; // the program decides; the Window's end destroys it
+    case WM_ENTERSIZEMOVE:
+    case WM_ENTERMENULOOP: system_.modal_loop(hwnd_, true); break;
+    case WM_EXITSIZEMOVE:
+    case WM_EXITMENULOOP: system_.modal_loop(hwnd_, false); break;
+    case WM_TIMER:
+        if (wparam != kModalTimer) break;
+        system_.modal_timer();
+        return 0;
+    case kDpiChanged: { // moved to a monitor of another scale: the size it suggests
+        const auto* suggested = reinterpret_cast<const RECT*>(lparam);
+        SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                     suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    }
     case WM_GETMINMAXINFO: {
         if (minimum_.width <= 0 || minimum_.height <= 0) break;
         RECT frame = {0, 0, minimum_.width, minimum_.height};
