@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         work += step.kind == scenario::StepKind::update || step.kind == scenario::StepKind::repeat ? step.a : 1;
     if (work > kMostWork) return 0;
     std::ostringstream errors;
-    if (scenario::run_scenario(scenario, FUZZ_MODULES_DIR, errors) != scenario::ScenarioResult::passed)
+    if (scenario::run_scenario(scenario, {.modules_dir = FUZZ_MODULES_DIR}, errors) != scenario::ScenarioResult::passed)
         expect_one_line(errors.str());
     else if (!errors.str().empty())
         std::abort();

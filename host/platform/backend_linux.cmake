@@ -14,7 +14,7 @@ target_link_libraries(platform_text PRIVATE PkgConfig::CAIRO_FONTS)
 # The host's font rules go beside panelhost, where default_font_folder() points.
 configure_file(cairo/fonts.conf ${CMAKE_BINARY_DIR}/fonts.conf COPYONLY)
 
-add_library(platform_picture STATIC cairo/png_writer.cpp)
+add_library(platform_picture STATIC cairo/png_writer.cpp cairo/png_reader.cpp)
 target_link_libraries(platform_picture PRIVATE PkgConfig::CAIRO_FONTS)
 
 # SDL2 draws on X11, whose error handler the window system sets for itself.

@@ -12,7 +12,7 @@ add_library(platform_system STATIC win32/fault_guard.cpp win32/module_library.cp
 add_library(platform_text STATIC win32/text_engine.cpp)
 target_link_libraries(platform_text PRIVATE gdi32)
 
-add_library(platform_picture STATIC win32/png_writer.cpp)
+add_library(platform_picture STATIC win32/png_writer.cpp win32/png_reader.cpp)
 target_include_directories(platform_picture PRIVATE ${STB_INCLUDE_DIR})
 
 add_library(platform_window STATIC win32/window_system.cpp win32/win32_cursors.cpp win32/win32_keys.cpp)

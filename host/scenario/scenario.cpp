@@ -1,5 +1,6 @@
 #include "scenario/scenario.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -63,6 +64,22 @@ bool parse_event(const std::string& word, core::KeyEvent& out) {
 
 bool is_file_name(const std::string& name) {
     return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\:") == std::string::npos;
+}
+
+// A PNG inside the scenario's folder: a relative path of plain names, ending in .png.
+bool is_picture_path(const std::string& path) {
+    if (path.size() < 5 || path.find_first_of("\\:") != std::string::npos || path[0] == '/') return false;
+    std::string suffix = path.substr(path.size() - 4);
+    for (char& c : suffix) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (suffix != ".png") return false;
+    size_t start = 0;
+    for (size_t slash; start <= path.size(); start = slash + 1) {
+        slash = path.find('/', start);
+        if (slash == std::string::npos) slash = path.size();
+        std::string part = path.substr(start, slash - start);
+        if (part.empty() || part == "." || part == "..") return false;
+    }
+    return true;
 }
 
 bool parse_axis(const std::string& word, char& axis) {
@@ -148,6 +165,20 @@ bool parse_step(const Words& line, Step& step, std::string& why) {
     if (what == "offset") {
         step.kind = StepKind::expect_offset;
         return n == 5 && element() && parse_axis(w[3], step.axis) && parse_expected(w[4], step.expected);
+    }
+    if (what == "position") {
+        step.kind = StepKind::expect_position;
+        return n == 5 && element() && parse_axis(w[3], step.axis) && parse_expected(w[4], step.expected);
+    }
+    if (what == "picture") {
+        step.kind = StepKind::expect_picture;
+        if (n != 3) return false;
+        step.picture = w[2];
+        if (!is_picture_path(step.picture)) {
+            why = " (the picture must be a .png file in the scenario's folder or one below it)";
+            return false;
+        }
+        return true;
     }
     if (what == "var") {
         step.kind = StepKind::expect_var;

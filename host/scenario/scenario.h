@@ -24,7 +24,7 @@ enum class StepKind {
     load, use, set, update, initialize, install, kill,
     click, press, grab, repeat, drag, release,
     expect_text, expect_returned, expect_value, expect_image, expect_offset,
-    expect_events, expect_var, expect_calls, expect_pixel,
+    expect_events, expect_var, expect_calls, expect_pixel, expect_position, expect_picture,
 };
 
 struct Step {
@@ -40,6 +40,7 @@ struct Step {
     int32_t pixel_x = 0, pixel_y = 0; // expect pixel: a point of the element's bitmap
     uint32_t colour = 0;     // expect pixel: 0xRRGGBB
     std::string text;        // expect text
+    std::string picture;     // expect picture: a PNG's path from the scenario's folder
     std::vector<core::KeyEvent> events;   // expect events; empty for none
     std::vector<std::string> calls; // expect calls; empty for none
 };

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <new>
+#include <sstream>
 
 #include "core/element_kind.h"
 #include "core/host_error.h"
@@ -13,6 +17,11 @@
 #include "core/number_text.h"
 #include "core/panel.h"
 #include "platform/file_names.h"
+#include "platform/text.h"
+#include "render/display_scale.h"
+#include "render/gauge_picture.h"
+#include "scenario/junit_report.h"
+#include "scenario/picture_check.h"
 
 namespace scenario {
 namespace {
@@ -57,9 +66,29 @@ struct LogReaders {
     }
 };
 
+// The faces pictures are drawn with, made at the first picture a run takes.
+platform::TextEngine& picture_fonts() {
+    static platform::TextEngine fonts(platform::default_font_folder(), std::cerr);
+    return fonts;
+}
+
+std::string colour_text(uint32_t pixel) {
+    return (pixel >> 24) == 0 ? std::string("transparent") : core::hex(pixel & 0xFFFFFF, 6);
+}
+
+// FILE.png's companion FILE.SUFFIX.png.
+std::string beside(const std::string& png, const std::string& suffix) {
+    return png.substr(0, png.size() - 4) + "." + suffix + ".png";
+}
+
 class Run {
 public:
-    Run(const std::string& modules_dir, LogReaders readers) : modules_dir_(modules_dir), readers_(readers) {
+    // Pictures are found from the folder of `path`; what --write-pictures
+    // wrote is noted on `notes`.
+    Run(const std::string& path, const RunOptions& options, LogReaders readers, std::ostream& notes)
+        : modules_dir_(options.modules_dir), readers_(readers),
+          folder_(std::filesystem::path(platform::file_path(path)).parent_path()),
+          write_pictures_(options.write_pictures), path_(path), notes_(notes) {
         panel_.calls().enable(readers_.last_expect_calls > 0);
     }
 
@@ -81,6 +110,7 @@ private:
             // module unloaded when no other placement holds it), then loaded afresh.
             if (auto placed = placements_.find(s.name); placed != placements_.end()) {
                 if (gauge_ == placed->second) gauge_ = nullptr;
+                std::erase_if(checked_texts_, [&](const auto& entry) { return entry.first.first == placed->second; });
                 panel_.remove(*placed->second);
                 placements_.erase(placed);
             }
@@ -120,6 +150,7 @@ private:
             const core::PlacedElement& e = element(s.a, kString);
             std::string got(e.text_shown());
             if (got != s.text) fail("expected text \"" + s.text + "\", got \"" + got + "\"");
+            checked_texts_[{gauge_, s.a}] = got;
             break;
         }
         case StepKind::expect_returned: {
@@ -138,6 +169,12 @@ private:
             break;
         }
         case StepKind::expect_pixel: expect_pixel(s); break;
+        case StepKind::expect_position: {
+            const core::PlacedElement& e = element(s.a, kSlider);
+            expect_value(std::string("position ") + s.axis, s.expected, s.axis == 'x' ? e.slider_x : e.slider_y);
+            break;
+        }
+        case StepKind::expect_picture: expect_picture(s); break;
         case StepKind::expect_offset: {
             const core::PlacedElement& e = element(s.a, kMovingImage);
             expect_value(std::string("offset ") + s.axis, s.expected, s.axis == 'x' ? e.offset_x : e.offset_y);
@@ -218,6 +255,73 @@ private:
         if (got != s.colour) fail("expected pixel colour " + core::hex(s.colour, 6) + ", got " + core::hex(got, 6));
     }
 
+    // The boxes of the strings whose text, as shown now, an `expect text` checked.
+    std::vector<platform::Rect> checked_text_boxes() {
+        const core::Gauge& g = gauge();
+        auto scale = render::DisplayScale::of(g.background_size(), g.display_size());
+        std::vector<platform::Rect> boxes;
+        for (const core::PlacedElement& e : g.elements()) {
+            auto checked = checked_texts_.find({gauge_, e.index});
+            if (e.kind != kString || checked == checked_texts_.end() || checked->second != e.text_shown()) continue;
+            const auto& string = e.as<StringElement>();
+            boxes.push_back(render::displayed_box(scale, e.element->x, e.element->y, string.box_width, string.box_height));
+        }
+        return boxes;
+    }
+
+    void expect_picture(const Step& s) {
+        std::string path = (folder_ / s.picture).generic_string();
+        Picture now = render::gauge_picture(gauge(), picture_fonts());
+        std::vector<platform::Rect> texts = checked_text_boxes();
+        if (write_pictures_) {
+            write_picture_if_changed(s, path, now, texts);
+            return;
+        }
+        Picture expected;
+        try {
+            expected = read_picture(path);
+        } catch (const core::HostError& e) {
+            fail(std::string(e.what()) + " (panelhost run --write-pictures writes it)");
+        }
+        std::string actual_path = beside(path, "actual"), difference_path = beside(path, "diff");
+        if (expected.width != now.width || expected.height != now.height) {
+            render::write_picture(actual_path, now);
+            fail("the picture is " + std::to_string(now.width) + " x " + std::to_string(now.height) + " pixels, " +
+                 path + " " + std::to_string(expected.width) + " x " + std::to_string(expected.height) + " (wrote " +
+                 actual_path + ")");
+        }
+        PictureDifference difference = compare_pictures(expected, now, texts);
+        if (difference.count == 0) {
+            std::error_code ignored; // what an earlier mismatch left is out of date now
+            std::filesystem::remove(platform::file_path(actual_path), ignored);
+            std::filesystem::remove(platform::file_path(difference_path), ignored);
+            return;
+        }
+        render::write_picture(actual_path, now);
+        render::write_picture(difference_path, difference.marked);
+        fail("the picture differs from " + path + " in " + std::to_string(difference.count) + " pixel" +
+             (difference.count == 1 ? "" : "s") + ", the first at (" + std::to_string(difference.x) + ", " +
+             std::to_string(difference.y) + "): expected " + colour_text(difference.expected) + ", got " +
+             colour_text(difference.got) + " (wrote " + actual_path + " and " + difference_path + ")");
+    }
+
+    // --write-pictures: a picture that is missing, unreadable or differs is written afresh.
+    void write_picture_if_changed(const Step& s, const std::string& path, const Picture& now,
+                                  const std::vector<platform::Rect>& texts) {
+        try {
+            Picture before = read_picture(path);
+            if (before.width == now.width && before.height == now.height &&
+                compare_pictures(before, now, texts).count == 0)
+                return;
+        } catch (const core::HostError&) {
+            // missing or not a picture we can read
+        }
+        auto parent = std::filesystem::path(platform::file_path(path)).parent_path();
+        if (!parent.empty()) std::filesystem::create_directories(parent);
+        render::write_picture(path, now);
+        notes_ << path_ << ":" << s.line << ": wrote " << path << "\n";
+    }
+
     void check_text_guards() {
         for (const auto& g : panel_.gauges())
             for (const core::PlacedElement& e : g->elements())
@@ -228,17 +332,23 @@ private:
 
     std::string modules_dir_;
     LogReaders readers_;
+    std::filesystem::path folder_; // pictures are found from here
+    bool write_pictures_;
+    std::string path_;
+    std::ostream& notes_;
     core::Panel panel_;
     std::map<std::string, core::Gauge*> placements_; // by the name each load gave
     core::Gauge* gauge_ = nullptr;
+    // What each checked string showed when `expect text` checked it, by gauge and element.
+    std::map<std::pair<const core::Gauge*, int32_t>, std::string> checked_texts_;
 };
 
 // Runs the steps `next` gives one by one; stops at the first unmet
 // expectation or error and reports it at its line.
 template <class NextStep>
-ScenarioResult run_steps(const std::string& path, LogReaders readers, const std::string& modules_dir,
-                         std::ostream& errors, NextStep&& next) {
-    Run run(modules_dir, readers);
+ScenarioResult run_steps(const std::string& path, LogReaders readers, const RunOptions& options,
+                         std::ostream& notes, std::ostream& errors, NextStep&& next) {
+    Run run(path, options, readers, notes);
     for (const Step* step; (step = next()) != nullptr;) {
         auto report = [&](const char* message) {
             errors << path << ":" << step->line << ": " << message << "\n";
@@ -260,7 +370,8 @@ ScenarioResult run_steps(const std::string& path, LogReaders readers, const std:
 
 // A file is read twice: once to check every line and find the last that
 // reads each log, then step by step as it runs.
-ScenarioResult run_scenario_file(const std::string& path, const std::string& modules_dir, std::ostream& errors) {
+ScenarioResult run_scenario_file(const std::string& path, const RunOptions& options, std::ostream& notes,
+                                 std::ostream& errors) {
     auto open = [&] {
         std::ifstream file(platform::file_path(path), std::ios::binary);
         if (!file) throw core::HostError(path + ": cannot open scenario");
@@ -275,40 +386,54 @@ ScenarioResult run_scenario_file(const std::string& path, const std::string& mod
     std::ifstream file = open();
     StepReader reader(path, file);
     Step step;
-    return run_steps(path, readers, modules_dir, errors, [&] { return reader.next(step) ? &step : nullptr; });
+    return run_steps(path, readers, options, notes, errors, [&] { return reader.next(step) ? &step : nullptr; });
 }
 
 } // namespace
 
-ScenarioResult run_scenario(const Scenario& scenario, const std::string& modules_dir, std::ostream& errors) {
+ScenarioResult run_scenario(const Scenario& scenario, const RunOptions& options, std::ostream& errors) {
     LogReaders readers;
     for (const Step& step : scenario.steps) readers.note(step);
     size_t next = 0;
-    return run_steps(scenario.path, readers, modules_dir, errors, [&]() -> const Step* {
+    return run_steps(scenario.path, readers, options, errors, errors, [&]() -> const Step* {
         return next < scenario.steps.size() ? &scenario.steps[next++] : nullptr;
     });
 }
 
-int run_scenario_files(const std::vector<std::string>& files, const std::string& modules_dir, std::ostream& out,
+int run_scenario_files(const std::vector<std::string>& files, const RunOptions& options, std::ostream& out,
                        std::ostream& errors) {
+    std::vector<FileOutcome> outcomes;
     int passed = 0, failed = 0;
     bool unparseable = false;
     for (const std::string& file : files) {
-        ScenarioResult result;
+        auto start = std::chrono::steady_clock::now();
+        FileOutcome outcome{file, ScenarioResult::unparseable, {}, 0};
+        std::ostringstream message;
         try {
-            result = run_scenario_file(file, modules_dir, errors);
+            outcome.result = run_scenario_file(file, options, out, message);
         } catch (const ScenarioSyntaxError& error) {
-            errors << error.what() << "\n";
-            result = ScenarioResult::unparseable;
+            message << error.what() << "\n";
         } catch (const core::HostError& error) {
-            errors << error.what() << "\n";
-            result = ScenarioResult::unparseable;
+            message << error.what() << "\n";
         }
-        if (result == ScenarioResult::passed) ++passed;
+        outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        outcome.message = message.str();
+        errors << outcome.message;
+        if (!outcome.message.empty() && outcome.message.back() == '\n') outcome.message.pop_back();
+        if (outcome.result == ScenarioResult::passed) ++passed;
         else ++failed;
-        unparseable |= result == ScenarioResult::unparseable;
+        unparseable |= outcome.result == ScenarioResult::unparseable;
+        outcomes.push_back(std::move(outcome));
     }
     out << passed << " passed, " << failed << " failed\n";
+    if (!options.junit_path.empty()) {
+        try {
+            write_junit_report(options.junit_path, outcomes, options);
+        } catch (const core::HostError& error) {
+            errors << error.what() << "\n";
+            return 2;
+        }
+    }
     return unparseable ? 2 : failed != 0 ? 1 : 0;
 }
 

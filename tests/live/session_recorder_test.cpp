@@ -62,7 +62,8 @@ protected:
     }
     static scenario::ScenarioResult replay(const std::string& text, std::string& errors) {
         std::ostringstream out;
-        auto result = scenario::run_scenario(scenario::parse_scenario("recorded.scn", text), modules_dir(), out);
+        auto result =
+            scenario::run_scenario(scenario::parse_scenario("recorded.scn", text), {.modules_dir = modules_dir()}, out);
         errors = out.str();
         return result;
     }
@@ -158,7 +159,7 @@ TEST_F(Recording, FinishWritesTheScriptWholeInPlace) {
     EXPECT_TRUE(std::filesystem::exists(path));
     EXPECT_FALSE(std::filesystem::exists(path.string() + ".part"));
     std::ostringstream out, errors;
-    EXPECT_EQ(scenario::run_scenario_files({path.string()}, modules_dir(), out, errors), 0) << errors.str();
+    EXPECT_EQ(scenario::run_scenario_files({path.string()}, {.modules_dir = modules_dir()}, out, errors), 0) << errors.str();
     EXPECT_EQ(out.str(), "1 passed, 0 failed\n");
 }
 
