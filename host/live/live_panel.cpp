@@ -40,6 +40,12 @@ void LivePanel::frame() {
     panel_.events().clear();
 }
 
+void LivePanel::send_pilot_key_event(const core::KeyEvent& event) {
+    pilot_sending_ = true;
+    panel_.events().append(event);
+    pilot_sending_ = false;
+}
+
 void LivePanel::set_variable(int32_t id, double value) {
     panel_.variables().set(id, value);
     if (held(id)) held_[id] = value;
@@ -57,7 +63,8 @@ void LivePanel::let_go(int32_t id) {
 // Runs inside the gauge's call of the key-event service. The model answers at
 // once; the gauges see the new values at the next frame, as in the simulator.
 void LivePanel::answer(const core::KeyEvent& event) {
-    if (observer_) observer_->key_event(event);
+    if (observer_ && pilot_sending_) observer_->pilot_key_event(event);
+    else if (observer_) observer_->key_event(event);
     auto published = sim::AircraftModel::published_variables();
     std::vector<double> before;
     before.reserve(published.size());

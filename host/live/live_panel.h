@@ -41,6 +41,11 @@ public:
     void hand_down() { model_.set_hand_on_controls(true); }
     void hand_up() { model_.set_hand_on_controls(false); }
 
+    // A key event of the simulator's own keys, sent by the host rather than
+    // a gauge: the model answers it as any other, the observer hears it as
+    // the pilot's.
+    void send_pilot_key_event(const core::KeyEvent& event);
+
     // A value into the store now; a held variable is held at the new value.
     void set_variable(int32_t id, double value);
     void hold(int32_t id);    // at its value in the store now
@@ -72,6 +77,7 @@ private:
     std::map<int32_t, double> held_;
     bool paused_ = false;
     bool step_ = false;
+    bool pilot_sending_ = false; // inside send_pilot_key_event
     uint64_t model_frames_ = 0;
     PanelObserver* observer_ = nullptr;
 };

@@ -1,6 +1,6 @@
 // What a live panel tells whoever watches the session as it happens (the
 // session recorder): each frame's start and end, the key events the gauges
-// send, the mouse as each gauge is handed it, in the gauge's own displayed
+// send (and those the pilot's keys send), the mouse as each gauge is handed it, in the gauge's own displayed
 // points, and a gauge put back in place by a reload.
 #pragma once
 
@@ -19,7 +19,11 @@ public:
     virtual void frame_starting(const core::Panel& panel) = 0;
     // Every gauge has run this frame's update, generate and draw.
     virtual void frame_ended() = 0;
+    // A key event a gauge sent.
     virtual void key_event(const core::KeyEvent& event) = 0;
+    // A key event the host sent for one of the simulator's own keys (F4's
+    // full thrust): the model answers it, but no gauge sent it.
+    virtual void pilot_key_event(const core::KeyEvent& event) = 0;
 
     virtual void pressed(const core::Gauge& gauge, int32_t x, int32_t y) = 0;
     // Held without a click (the wheel over a lever); drags follow.

@@ -4,12 +4,16 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <iostream>
+#include <utility>
 
 #include "core/host_error.h"
 #include "core/number_text.h"
 #include "core/panel.h"
 #include "live/replace_file.h"
 #include "platform/file_names.h"
+#include "platform/text.h"
+#include "render/gauge_picture.h"
 
 namespace live {
 namespace {
@@ -42,16 +46,23 @@ bool quoted(const char* text, std::string& out) {
     return true;
 }
 
-void expect_element(std::ostream& out, const core::PlacedElement& e) {
+// What a gauge showed, checked first, so a replay that draws something else
+// fails at its picture: the texts (which also let the picture check compare
+// them by their colours, as any platform rasterises them).
+void expect_text(std::ostream& out, const core::PlacedElement& e) {
+    if (e.kind != kString) return;
+    std::string text;
+    if (quoted(e.text_data(), text)) out << "expect text " << e.index << ' ' << text << '\n';
+    else out << "# element " << e.index << "'s text holds a line break and is not checked\n";
+}
+
+// What each element computed from its variables.
+void expect_values(std::ostream& out, const core::PlacedElement& e) {
     std::string n = std::to_string(e.index);
     switch (e.kind) {
-    case kString: {
-        std::string text;
-        if (quoted(e.text_data(), text)) out << "expect text " << n << ' ' << text << '\n';
-        else out << "# element " << n << "'s text holds a line break and is not checked\n";
+    case kString:
         out << "expect value " << n << ' ' << core::format_float(e.string_value) << '\n';
         break;
-    }
     case kIcon:
         out << "expect value " << n << ' ' << core::format_float(e.value_x) << '\n';
         out << "expect image " << n << ' ' << e.shown_resource_id() << '\n';
@@ -65,9 +76,24 @@ void expect_element(std::ostream& out, const core::PlacedElement& e) {
     case kSlider:
         out << "expect value " << n << " x " << core::format_float(e.value_x) << '\n';
         out << "expect value " << n << " y " << core::format_float(e.value_y) << '\n';
+        out << "expect position " << n << " x " << core::format_float(e.slider_x) << '\n';
+        out << "expect position " << n << " y " << core::format_float(e.slider_y) << '\n';
         break;
     case kStaticImage: break;
     }
+}
+
+// The gauge as the replay draws it: with no failure key active.
+void write_gauge_picture(const std::string& path, const core::Gauge& gauge, platform::TextEngine& fonts) {
+    core::ActiveFailures& failures = gauge.panel().failures();
+    core::ActiveFailures active = std::exchange(failures, {});
+    render::PixelImage drawn = render::gauge_picture(gauge, fonts);
+    failures = active;
+    // Written beside and renamed into place, as the script is.
+    render::write_picture(path + ".part", drawn);
+    std::error_code renamed;
+    std::filesystem::rename(platform::file_path(path + ".part"), platform::file_path(path), renamed);
+    if (renamed) throw core::HostError(path + ": cannot write the PNG: " + renamed.message());
 }
 
 } // namespace
@@ -129,6 +155,12 @@ void SessionRecorder::frame_ended() {
 
 void SessionRecorder::key_event(const core::KeyEvent& event) { unchecked_.push_back(event); }
 
+// The model's answer reaches the script as the next frame's `set` lines; the
+// event itself is only noted, since no gauge sends it in the replay.
+void SessionRecorder::pilot_key_event(const core::KeyEvent& event) {
+    line("# the pilot's key sent " + core::hex(event.id) + '=' + std::to_string(event.value));
+}
+
 void SessionRecorder::check_events() {
     if (unchecked_.empty()) return;
     std::string text = "expect events";
@@ -174,14 +206,20 @@ void SessionRecorder::reloaded(const core::Gauge& old_gauge, const core::Gauge& 
     load(new_gauge);
 }
 
-std::string SessionRecorder::script(std::span<const PlacedGauge> gauges) {
+std::string SessionRecorder::picture_name(const std::string& prefix, const core::Gauge& gauge) const {
+    return prefix + "." + names_.at(&gauge) + ".png";
+}
+
+std::string SessionRecorder::script(std::span<const PlacedGauge> gauges, const std::string& picture_prefix) {
     check_events();
     line("# what the last frame showed");
     std::ostringstream out;
     out << lines_.str();
     for (const PlacedGauge& placed : gauges) {
         out << "use " << names_.at(placed.gauge) << "  # " << placed.gauge->name() << '\n';
-        for (const core::PlacedElement& e : placed.gauge->elements()) expect_element(out, e);
+        for (const core::PlacedElement& e : placed.gauge->elements()) expect_text(out, e);
+        if (!picture_prefix.empty()) out << "expect picture " << picture_name(picture_prefix, *placed.gauge) << '\n';
+        for (const core::PlacedElement& e : placed.gauge->elements()) expect_values(out, e);
     }
     return out.str();
 }
@@ -193,8 +231,25 @@ void SessionRecorder::finish_after_fault(const std::string& path, const std::str
     write_recording(path, lines_.str());
 }
 
+// The pictures first, so that the script never names one that is not there;
+// when one cannot be written the script goes without pictures and then the
+// failure is thrown.
 void SessionRecorder::finish(const std::string& path, std::span<const PlacedGauge> gauges) {
-    write_recording(path, script(gauges));
+    std::filesystem::path script_path = platform::file_path(path);
+    std::string prefix = script_path.has_stem() ? platform::file_name(script_path.stem()) : "session";
+    std::string folder = platform::file_name(script_path.parent_path());
+    std::string failed;
+    try {
+        platform::TextEngine fonts(platform::default_font_folder(), std::cerr);
+        for (const PlacedGauge& placed : gauges) {
+            std::string name = picture_name(prefix, *placed.gauge);
+            write_gauge_picture(folder.empty() ? name : platform::joined(folder, name), *placed.gauge, fonts);
+        }
+    } catch (const core::HostError& e) {
+        failed = e.what();
+    }
+    write_recording(path, script(gauges, failed.empty() ? prefix : ""));
+    if (!failed.empty()) throw core::HostError(failed + "; the recording was written without its pictures");
 }
 
 void write_recording(const std::string& path, const std::string& text) {

@@ -3,7 +3,9 @@
 // frame's changed variables as `set` lines, every press, repeat, drag and
 // release at the gauge's own points, `update` lines for the frames (a run of
 // frames with nothing between them is one `update N`), the key events each
-// gesture sent, and at the end what every element showed in the last frame.
+// gesture sent, and at the end what every element showed in the last frame
+// and, from finish(), every gauge's picture. The key events the pilot's own
+// keys sent are comments: the replay has no pilot.
 //
 // The script is kept in memory while the session runs and written whole by
 // finish(); replaying it with the same modules passes.
@@ -32,6 +34,7 @@ public:
     void frame_starting(const core::Panel& panel) override;
     void frame_ended() override;
     void key_event(const core::KeyEvent& event) override;
+    void pilot_key_event(const core::KeyEvent& event) override;
     void pressed(const core::Gauge& gauge, int32_t x, int32_t y) override;
     void grabbed(const core::Gauge& gauge, int32_t x, int32_t y) override;
     void repeated(const core::Gauge& gauge) override;
@@ -40,10 +43,12 @@ public:
     void reloaded(const core::Gauge& old_gauge, const core::Gauge& new_gauge) override;
 
     // The whole script: what was recorded, then the last frame's expectations
-    // for `gauges` and the key events not yet checked.
-    std::string script(std::span<const PlacedGauge> gauges);
-    // script(), written to `path` through a temporary file beside it
-    // (write_recording).
+    // for `gauges` and the key events not yet checked; with a picture prefix
+    // also an `expect picture PREFIX.PLACEMENT.png` per gauge.
+    std::string script(std::span<const PlacedGauge> gauges, const std::string& picture_prefix = "");
+    // Every gauge's picture beside `path` (for session.scn and KORVAP.gau,
+    // session.KORVAP.gau.png), then script() with their checks, written to
+    // `path` through a temporary file beside it (write_recording).
     void finish(const std::string& path, std::span<const PlacedGauge> gauges);
     // After a gauge faulted: what was recorded up to the fault, the frame it
     // faulted in included, and `why` as the last line, without expectations,
@@ -55,6 +60,7 @@ private:
     void target(const core::Gauge& gauge); // `use` it if later lines are not already for it
     void check_events();
     void load(const core::Gauge& gauge);
+    std::string picture_name(const std::string& prefix, const core::Gauge& gauge) const;
 
     std::ostringstream lines_;
     std::map<int32_t, double> written_; // each variable's value as the script last set it

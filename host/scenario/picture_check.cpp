@@ -109,9 +109,8 @@ uint32_t faded(uint32_t pixel) {
 PictureDifference compare_pictures(const Picture& expected, const Picture& actual,
                                    std::span<const platform::Rect> text_boxes) {
     PictureDifference difference;
-    difference.marked = {expected.width, expected.height, {}};
-    difference.marked.pixels.reserve(expected.pixels.size());
-    for (uint32_t pixel : expected.pixels) difference.marked.pixels.push_back(faded(pixel));
+    difference.marked = Picture(expected.width, expected.height);
+    for (size_t i = 0; i < expected.pixels.size(); ++i) difference.marked.pixels[i] = faded(expected.pixels[i]);
     std::vector<bool> differs(expected.pixels.size());
     auto mark = [&](int32_t x, int32_t y) { differs[static_cast<size_t>(y) * expected.width + x] = true; };
 
@@ -152,12 +151,6 @@ Picture read_picture(const std::string& path) {
     if (!platform::read_png(path, picture.pixels, picture.width, picture.height, reason))
         throw core::HostError(path + ": cannot read the picture: " + reason);
     return picture;
-}
-
-void write_picture(const std::string& path, const Picture& picture) {
-    std::string reason;
-    if (!platform::write_png(path, picture.pixels.data(), picture.width, picture.height, picture.width, reason))
-        throw core::HostError(path + ": cannot write the PNG: " + reason);
 }
 
 } // namespace scenario

@@ -15,15 +15,12 @@
 #include <vector>
 
 #include "platform/rect.h"
+#include "render/pixel_image.h"
 
 namespace scenario {
 
 // 0xAARRGGBB pixels, each opaque or fully transparent (0), rows from the top.
-struct Picture {
-    int32_t width = 0, height = 0;
-    std::vector<uint32_t> pixels;
-    uint32_t at(int32_t x, int32_t y) const { return pixels[static_cast<size_t>(y) * width + x]; }
-};
+using Picture = render::PixelImage;
 
 struct PictureDifference {
     int64_t count = 0;               // pixels that differ (0: the pictures match)
@@ -39,7 +36,5 @@ PictureDifference compare_pictures(const Picture& expected, const Picture& actua
 
 // Reads a PNG; throws core::HostError("PATH: cannot read the picture: reason").
 Picture read_picture(const std::string& path);
-// Throws core::HostError("PATH: cannot write the PNG: reason").
-void write_picture(const std::string& path, const Picture& picture);
 
 } // namespace scenario

@@ -511,7 +511,7 @@ private:
             present();
             return;
         }
-        for (const core::KeyEvent& sent : simulator_key_events(key, lever(0), lever(1))) panel_.events().append(sent);
+        for (const core::KeyEvent& sent : simulator_key_events(key, lever(0), lever(1))) live_.send_pilot_key_event(sent);
         if (key.repeat) return;
         if (key.name == platform::Key::escape || is_letter(key, 'q')) quit_ = true;
         if (is_letter(key, 'v')) toggle_variables();

@@ -98,6 +98,7 @@ TEST(BadInput, ScenarioProblemsNameTheFileAndLine) {
     const std::string unused = write_file("unused.scn", "load probe_plain.gau\nuse probe_full.gau\n");
     const std::string unnamed = write_file("unnamed.scn", "load probe_plain.gau 32 as\n");
     const std::string no_gauge = write_file("no_gauge.scn", "load probe_plain.gau!NOTHING as other\n");
+    const std::string outside = write_file("outside.scn", "load probe_plain.gau\nexpect picture ../plain.png\n");
     expect_outcomes({
         {"unparseable line", "run --modules " + modules + " " + typo, 2,
          typo + ":4: cannot parse: expect txt 1 \"000\""},
@@ -120,6 +121,11 @@ TEST(BadInput, ScenarioProblemsNameTheFileAndLine) {
          unnamed + ":1: cannot parse: load probe_plain.gau 32 as"},
         {"gauge the module lacks", "run --modules " + modules + " " + no_gauge, 1,
          no_gauge + ":1: " + modules + "/probe_plain.gau: no gauge named \"NOTHING\""},
+        {"picture outside the scenario's folder", "run --modules " + modules + " " + outside, 2,
+         outside + ":2: cannot parse: expect picture ../plain.png "
+                   "(the picture must be a .png file in the scenario's folder or one below it)"},
+        {"report without a file", "run " + unused + " --junit", 2,
+         "panelhost run: --junit needs a file (see panelhost run --help)"},
         {"missing scenario", "run --modules " + modules + " " + modules + "/none.scn", 2,
          modules + "/none.scn: cannot open scenario"},
         {"unknown command", "frobnicate", 2, "panelhost: unknown command \"frobnicate\" (see panelhost --help)"},

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <sstream>
 
+#include "render/gauge_picture.h"
+#include "scenario/picture_check.h"
 #include "scenario/scenario.h"
 #include "scenario/scenario_runner.h"
 #include "live/live_panel.h"
@@ -141,6 +143,21 @@ TEST_F(Recording, APlacementOfAModuleTwiceReplaysByItsName) {
     EXPECT_EQ(replay(script, errors), scenario::ScenarioResult::passed) << errors << script;
 }
 
+// The simulator's own keys (F4: full thrust, as both levers' events) are the
+// host's, not the gauges': the replay expects no gauge to send them, and the
+// levers' new positions come through the next frames' values.
+TEST_F(Recording, PilotKeysReplay) {
+    frames(3);
+    session_->live.send_pilot_key_event({0x1011C, 16383});
+    session_->live.send_pilot_key_event({0x1011D, 16383});
+    frames(5);
+    std::string script = end_session();
+    EXPECT_NE(script.find("# the pilot's key sent 0x1011C=16383\n"), std::string::npos) << script;
+    EXPECT_EQ(script.find("expect events 0x1011C"), std::string::npos) << script;
+    std::string errors;
+    EXPECT_EQ(replay(script, errors), scenario::ScenarioResult::passed) << errors << script;
+}
+
 TEST_F(Recording, FramesWithNothingBetweenThemAreOneUpdateLine) {
     session_->live.set_paused(true);
     frames(1000);
@@ -150,17 +167,38 @@ TEST_F(Recording, FramesWithNothingBetweenThemAreOneUpdateLine) {
     EXPECT_EQ(replay(script, errors), scenario::ScenarioResult::passed) << errors;
 }
 
-TEST_F(Recording, FinishWritesTheScriptWholeInPlace) {
+// finish() writes every gauge's picture beside the script and checks it at
+// the end, so the replay of a session whose gauge now draws something else
+// fails at that gauge's picture, with the actual and difference pictures.
+TEST_F(Recording, FinishWritesTheScriptWholeInPlaceWithEveryGaugesPicture) {
     frames(2);
-    auto path = std::filesystem::path(::testing::TempDir()) / "recorded.scn";
-    std::filesystem::remove(path);
+    auto folder = std::filesystem::path(::testing::TempDir()) / "finished";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    auto path = folder / "recorded.scn";
     session_->recorder->finish(path.string(), session_->gauges);
     session_.reset();
     EXPECT_TRUE(std::filesystem::exists(path));
     EXPECT_FALSE(std::filesystem::exists(path.string() + ".part"));
+    for (const char* module : {"KORVAP.gau", "vantor.gau", "quadrant.gau"})
+        EXPECT_TRUE(std::filesystem::exists(folder / ("recorded." + std::string(module) + ".png"))) << module;
     std::ostringstream out, errors;
-    EXPECT_EQ(scenario::run_scenario_files({path.string()}, {.modules_dir = modules_dir()}, out, errors), 0) << errors.str();
+    EXPECT_EQ(scenario::run_scenario_files({path.string()}, {.modules_dir = modules_dir()}, out, errors), 0)
+        << errors.str();
     EXPECT_EQ(out.str(), "1 passed, 0 failed\n");
+
+    // The quadrant's picture as if its levers were drawn elsewhere: one pixel off.
+    auto quadrant = (folder / "recorded.quadrant.gau.png").string();
+    scenario::Picture picture = scenario::read_picture(quadrant);
+    picture.pixels[static_cast<size_t>(picture.width) * 100 + 5] ^= 0x00FFFFFF;
+    render::write_picture(quadrant, picture);
+    std::ostringstream out2, errors2;
+    EXPECT_EQ(scenario::run_scenario_files({path.string()}, {.modules_dir = modules_dir()}, out2, errors2), 1);
+    EXPECT_NE(errors2.str().find("differs from " + quadrant + " in 1 pixel, the first at (5, 100)"),
+              std::string::npos)
+        << errors2.str();
+    EXPECT_TRUE(std::filesystem::exists(folder / "recorded.quadrant.gau.actual.png"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "recorded.quadrant.gau.diff.png"));
 }
 
 } // namespace

@@ -147,10 +147,21 @@ for heading in 001 002 003; do
 done
 click_at KORVAP $((140 + 5)) $((53 + 5))
 state_is "AP engaged" 1 field 'var 0x67 ' 3
+# The simulator's own key (sent by the viewer, not a gauge), then a wheel notch over a lever.
+xdotool key F4
+state_is "full thrust from F4" 16383 field 'var 0x80 ' 3
+read -r x y < <(window_point TWIN_THROTTLES 30 50)
+xdotool mousemove --window "$window" "$x" "$y" click 5
+lever_moved() { [ "$(field 'var 0x80 ' 3)" != 16383 ] && echo down || echo "still at 16383"; }
+state_is "the lever after a notch down" down lever_moved
 xdotool key "$close_key"
 wait "$viewer" || fail "the recording viewer exited with status $?"
 grep -q '^expect text 2 "003"$' session.scn || fail "the recording does not check the HDG window's 003"
 grep -q '^expect events 0x1002C=1$' session.scn || fail "the recording does not check the AP button's event"
+grep -q "^# the pilot's key sent 0x1011C=16383$" session.scn || fail "the recording does not note F4's events"
+grep -q '^grab ' session.scn || fail "the recording does not hold the wheel notch over the lever"
+grep -q '^expect picture session.KORVAP.gau.png$' session.scn && [ -f session.KORVAP.gau.png ] ||
+    fail "the recording does not check the guidance panel's picture"
 replay=$(run_host run --modules gauges session.scn 2>&1) || fail "the recording does not replay: $replay"
 replay=${replay//$'\r'/} # wine's console ends lines with CR LF
 expect_eq "the recording replayed" "$replay" "1 passed, 0 failed"
