@@ -85,6 +85,7 @@ Gauge::~Gauge() {
 // Every call into the module passes here.
 template <class Routine>
 void Gauge::call_module(const char* routine_name, Routine&& routine) {
+    if (stopped_) return;
     failure_.reset();
     out_of_memory_ = false;
     attach_host_fields();
@@ -170,6 +171,14 @@ void Gauge::draw() {
 }
 void Gauge::kill() {
     call_module("kill routine", [&] { header_.kill(); });
+}
+
+void Gauge::stop() {
+    stopped_ = true;
+    if (installed_) release_elements();
+    mouse_registered_ = false;
+    held_ = false;
+    captured_ = nullptr;
 }
 
 const PlacedElement* Gauge::element(int index) const {

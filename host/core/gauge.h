@@ -65,6 +65,13 @@ public:
     void kill();
     bool installed() const { return installed_; }
 
+    // Stops the host calling this gauge's code, for a gauge whose code failed
+    // and may fail again: its elements are released without its kill
+    // routine, a held press is dropped, and from then on every routine and
+    // mouse call does nothing. The module stays bound while the gauge lives.
+    void stop();
+    bool stopped() const { return stopped_; }
+
     // Placed elements in draw order, root first; empty while not installed.
     std::span<const PlacedElement> elements() const { return elements_; }
     // Position in the root's next list, 1-based; 0 is the root. Null if absent.
@@ -143,6 +150,7 @@ private:
     Size display_;
     HostImage image_{};
     bool installed_ = false;
+    bool stopped_ = false;
     ElementHeader* root_ = nullptr;
     std::vector<PlacedElement> elements_;
     uint64_t placement_ = 0; // counts releases of elements_, so an update pass sees one under it

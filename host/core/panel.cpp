@@ -76,11 +76,17 @@ Gauge& Panel::replace(Gauge& gauge, std::shared_ptr<Module> module) {
     return **found;
 }
 
-void Panel::cycle() {
+void Panel::cycle(const FailureHandler& on_failure) {
     for (auto& gauge : gauges_) {
-        gauge->update();
-        gauge->generate(0);
-        gauge->draw();
+        if (gauge->stopped()) continue;
+        try {
+            gauge->update();
+            gauge->generate(0);
+            gauge->draw();
+        } catch (const HostError& failure) {
+            if (!on_failure) throw;
+            on_failure(*gauge, failure);
+        }
     }
 }
 

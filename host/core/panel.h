@@ -15,6 +15,7 @@
 #include "core/display_size.h"
 #include "core/event_log.h"
 #include "core/gauge.h"
+#include "core/host_error.h"
 #include "core/variable_store.h"
 
 namespace core {
@@ -51,8 +52,11 @@ public:
     // cannot be found, installed or initialized.
     Gauge& replace(Gauge& gauge, std::shared_ptr<Module> module);
 
-    // One cycle for every gauge in load order: update, generate(0), draw.
-    void cycle();
+    // One cycle for every gauge in load order: update, generate(0), draw; a
+    // stopped gauge is passed over. A failing routine throws HostError, or
+    // with `on_failure` is handed to it and the cycle goes on with the next gauge.
+    using FailureHandler = std::function<void(Gauge& gauge, const HostError& failure)>;
+    void cycle(const FailureHandler& on_failure = {});
 
     const std::vector<std::unique_ptr<Gauge>>& gauges() const { return gauges_; }
 
