@@ -104,11 +104,15 @@ void Gauge::call_module(const char* routine_name, Routine&& routine) {
     if (!completed) {
         std::string where = running_code();
         running_ = outer;
-        throw GaugeFault(std::string(header_.name) + " (" + module_->path() + "): " + where + " faulted: " + fault);
+        last_failure_ = std::string(header_.name) + " (" + module_->path() + "): " + where + " faulted: " + fault;
+        throw GaugeFault(last_failure_);
     }
     running_ = outer;
     if (std::exchange(out_of_memory_, false)) throw std::bad_alloc();
-    if (failure_) throw HostError(module_->path() + ": " + *std::exchange(failure_, std::nullopt));
+    if (failure_) {
+        last_failure_ = module_->path() + ": " + *std::exchange(failure_, std::nullopt);
+        throw HostError(last_failure_);
+    }
 }
 
 std::string Gauge::running_code() const {
@@ -175,7 +179,9 @@ void Gauge::kill() {
 
 void Gauge::stop() {
     stopped_ = true;
+    Size shown = display_; // the place it had on the panel stays its own
     if (installed_) release_elements();
+    display_ = shown;
     mouse_registered_ = false;
     held_ = false;
     captured_ = nullptr;

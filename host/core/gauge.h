@@ -65,10 +65,15 @@ public:
     void kill();
     bool installed() const { return installed_; }
 
+    // The one line of the last call into this gauge that threw (a fault or
+    // a service failure, as thrown); empty while none has.
+    const std::string& last_failure() const { return last_failure_; }
+
     // Stops the host calling this gauge's code, for a gauge whose code failed
     // and may fail again: its elements are released without its kill
     // routine, a held press is dropped, and from then on every routine and
-    // mouse call does nothing. The module stays bound while the gauge lives.
+    // mouse call does nothing. It keeps its display size, the place it had
+    // on the panel. The module stays bound while the gauge lives.
     void stop();
     bool stopped() const { return stopped_; }
 
@@ -157,6 +162,7 @@ private:
     std::vector<std::string> warnings_;
     std::optional<std::string> failure_; // the first service failure of the running routine
     bool out_of_memory_ = false;
+    std::string last_failure_;
     std::vector<int32_t> module_variables_;
     RunningCode running_;
 

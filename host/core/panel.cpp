@@ -76,6 +76,11 @@ Gauge& Panel::replace(Gauge& gauge, std::shared_ptr<Module> module) {
     return **found;
 }
 
+void Panel::stop_module(const Gauge& gauge) {
+    for (auto& g : gauges_)
+        if (&g->module() == &gauge.module()) g->stop();
+}
+
 void Panel::cycle(const FailureHandler& on_failure) {
     for (auto& gauge : gauges_) {
         if (gauge->stopped()) continue;

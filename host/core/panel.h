@@ -52,6 +52,10 @@ public:
     // cannot be found, installed or initialized.
     Gauge& replace(Gauge& gauge, std::shared_ptr<Module> module);
 
+    // Stops `gauge` and every other gauge of its module (which shares its
+    // state): the host calls none of them again (Gauge::stop).
+    void stop_module(const Gauge& gauge);
+
     // One cycle for every gauge in load order: update, generate(0), draw; a
     // stopped gauge is passed over. A failing routine throws HostError, or
     // with `on_failure` is handed to it and the cycle goes on with the next gauge.

@@ -1,5 +1,6 @@
 // A laid-out panel window handed to a painter: its backdrop (background
-// bitmap, outlines of the gauges left out) and its gauges at their places.
+// bitmap, outlines of the gauges left out and of those stopped, with the
+// line of the failure that stopped each) and its gauges at their places.
 #pragma once
 
 #include "live/panel_layout.h"

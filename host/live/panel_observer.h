@@ -1,7 +1,8 @@
 // What a live panel tells whoever watches the session as it happens (the
 // session recorder): each frame's start and end, the key events the gauges
-// send (and those the pilot's keys send), the mouse as each gauge is handed it, in the gauge's own displayed
-// points, and a gauge put back in place by a reload.
+// send (and those the pilot's keys send), the mouse as each gauge is handed
+// it, in the gauge's own displayed points, a gauge put back in place by a
+// reload and one stopped.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +36,8 @@ public:
     // `new_gauge` is in the place of `old_gauge` (gone) of the same module:
     // loaded, installed and initialized with the store as it is.
     virtual void reloaded(const core::Gauge& old_gauge, const core::Gauge& new_gauge) = 0;
+    // `gauge` failed (Gauge::last_failure) and is stopped: the session goes on without it.
+    virtual void stopped(const core::Gauge& gauge) = 0;
 };
 
 } // namespace live

@@ -151,6 +151,8 @@ void SessionRecorder::frame_starting(const core::Panel& panel) {
 void SessionRecorder::frame_ended() {
     in_frame_ = false;
     ++frames_;
+    for (const std::string& text : after_frame_) line(text);
+    after_frame_.clear();
 }
 
 void SessionRecorder::key_event(const core::KeyEvent& event) { unchecked_.push_back(event); }
@@ -204,6 +206,13 @@ void SessionRecorder::reloaded(const core::Gauge& old_gauge, const core::Gauge& 
     names_.insert(std::move(placed));
     line("# " + std::string(new_gauge.name()) + " was reloaded here");
     load(new_gauge);
+}
+
+// A replay fails at the line before the comment, as the session did.
+void SessionRecorder::stopped(const core::Gauge& gauge) {
+    std::string text = "# " + std::string(gauge.name()) + " stopped after the line above: " + gauge.last_failure();
+    if (in_frame_) after_frame_.push_back(text);
+    else line(text);
 }
 
 std::string SessionRecorder::picture_name(const std::string& prefix, const core::Gauge& gauge) const {

@@ -41,6 +41,8 @@ public:
     void dragged(const core::Gauge& gauge, int32_t x, int32_t y) override;
     void released(const core::Gauge& gauge) override;
     void reloaded(const core::Gauge& old_gauge, const core::Gauge& new_gauge) override;
+    // A comment naming it and its failure, after the frame it failed in.
+    void stopped(const core::Gauge& gauge) override;
 
     // The whole script: what was recorded, then the last frame's expectations
     // for `gauges` and the key events not yet checked; with a picture prefix
@@ -69,6 +71,7 @@ private:
     const core::Gauge* target_ = nullptr;
     std::vector<core::KeyEvent> unchecked_;
     std::map<const core::Gauge*, std::string> names_; // each placement's name in the script
+    std::vector<std::string> after_frame_; // lines to write after the frame in progress
 };
 
 // Writes a recording to `path`; when that fails, to NAME-DATE-TIME.scn in

@@ -45,6 +45,7 @@ void write_state(std::ostream& out, LivePanel& live, std::span<const PlacedGauge
         core::Size shown = g.display_size(), background = g.background_size();
         out << "gauge " << g.name() << " panel " << placed.x << ' ' << placed.y << ' ' << shown.width << ' '
             << shown.height << " background " << background.width << ' ' << background.height << '\n';
+        if (g.stopped()) out << "stopped " << g.name() << ": " << g.last_failure() << '\n';
         for (const core::PlacedElement& e : g.elements()) write_element(out, g.name(), e);
     }
     std::vector<std::pair<int32_t, double>> variables(live.panel().variables().all().begin(),

@@ -1,6 +1,7 @@
 // A plain-text picture of a live panel's state, one fact per line, for tests
 // that drive the real window and for anyone asking the viewer what it shows:
 //   gauge NAME panel X Y W H background W H
+//   stopped NAME: LINE      (a gauge the host calls no more, the failure's line; no elements follow)
 //   element NAME N string value V returned R text "TEXT"
 //   element NAME N icon value V image ID
 //   element NAME N moving value VX VY offset OX OY      (strip offsets, bitmap pixels)

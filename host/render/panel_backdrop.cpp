@@ -11,10 +11,36 @@ constexpr int32_t kLabelHeight = 12; // small text, at most this many pixels hig
 constexpr int32_t kLabelMargin = 2;  // between the frame and the label
 constexpr uint32_t kLabelFormat = 0x20 | 0x4; // one line (DT_SINGLELINE), centred in its height (DT_VCENTER)
 
+// Characters of the small text a line of `width` pixels holds.
+int32_t characters_across(int32_t width) { return std::max(8, (width - 2 * kLabelMargin) / 6); }
+
+// `text` cut at its spaces into lines of at most `length` characters (a
+// longer word stands on a line of its own).
+std::vector<std::string> word_lines(const std::string& text, size_t length) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = std::min(text.size(), start + length);
+        if (end < text.size()) {
+            size_t space = text.rfind(' ', end);
+            if (space != std::string::npos && space > start) end = space;
+            else if (size_t next = text.find(' ', end); next != std::string::npos) end = next;
+            else end = text.size();
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = text.find_first_not_of(' ', end);
+        if (start == std::string::npos) break;
+    }
+    return lines;
+}
+
 } // namespace
 
-void PanelBackdrop::add_outline(const PixelBox& box, std::string label) {
-    outlines_.push_back({box, std::move(label), std::nullopt});
+void PanelBackdrop::add_outline(const PixelBox& box, std::string label, const std::string& detail) {
+    Outline outline{box, {std::move(label)}, {}};
+    for (std::string& line : word_lines(detail, static_cast<size_t>(characters_across(box.width))))
+        outline.lines.push_back(std::move(line));
+    outlines_.push_back(std::move(outline));
 }
 
 void PanelBackdrop::paint(PixelTarget& window, Lighting lighting, platform::TextEngine& fonts) {
@@ -38,16 +64,20 @@ void PanelBackdrop::paint_outline(PixelTarget& window, Outline& outline, ColourF
     window.fill({b.x, b.y + b.height - 1, b.width, 1}, colour);
     window.fill({b.x, b.y, 1, b.height}, colour);
     window.fill({b.x + b.width - 1, b.y, 1, b.height}, colour);
-    PixelBox label{b.x + kLabelMargin, b.y + kLabelMargin, b.width - 2 * kLabelMargin,
-                   std::min(kLabelHeight, b.height - 2 * kLabelMargin)};
-    if (label.width < 4 || label.height < 4 || outline.label.empty()) return;
-    if (!outline.text) {
-        outline.text.emplace(fonts, platform::FontRequest{.face = "Arial"}, label,
-                             static_cast<int32_t>(outline.label.size()),
-                             kLabelFormat);
-        outline.text->lay_out(outline.label);
+    if (outline.lines[0].empty()) return;
+    if (outline.texts.empty()) {
+        // The label fitted to the box's width; the detail's lines in small
+        // text of one size, as many as the box holds.
+        for (size_t i = 0; i < outline.lines.size(); ++i) {
+            PixelBox line{b.x + kLabelMargin, b.y + kLabelMargin + static_cast<int32_t>(i) * kLabelHeight,
+                          b.width - 2 * kLabelMargin, std::min(kLabelHeight, b.height - 2 * kLabelMargin)};
+            if (line.width < 4 || line.height < 4 || line.y + line.height > b.y + b.height - kLabelMargin) break;
+            int32_t characters = i == 0 ? static_cast<int32_t>(outline.lines[0].size()) : characters_across(b.width);
+            outline.texts.emplace_back(fonts, platform::FontRequest{.face = "Arial"}, line, characters, kLabelFormat);
+            outline.texts.back().lay_out(outline.lines[i]);
+        }
     }
-    outline.text->draw(window, colour);
+    for (const TextBox& text : outline.texts) text.draw(window, colour);
 }
 
 } // namespace render

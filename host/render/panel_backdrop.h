@@ -1,6 +1,7 @@
 // What a panel window shows under its gauges: its background colour, its
 // background bitmap stretched over the whole window, and an outline for each
-// gauge the host could not place, its box framed and named in small text.
+// gauge the host could not place or has stopped, its box framed and named in
+// small text, with what became of it below the name where there is room.
 //
 // Pure black in the bitmap is the transparency key, as in gauge art: the
 // background colour shows there. At night the bitmap and the outlines are
@@ -24,8 +25,9 @@ public:
     explicit PanelBackdrop(Rgb colour) : colour_(colour) {}
 
     void set_image(core::Bitmap image) { image_ = std::move(image); }
-    // A box of the window (panel pixels) that a gauge named `label` would have filled.
-    void add_outline(const PixelBox& box, std::string label);
+    // A box of the window (panel pixels) that a gauge named `label` would
+    // have filled; `detail`, if any, is cut at its spaces into lines under it.
+    void add_outline(const PixelBox& box, std::string label, const std::string& detail = {});
 
     // Paints the whole window: `window` is its target, its corner at the window's.
     void paint(PixelTarget& window, Lighting lighting, platform::TextEngine& fonts);
@@ -33,8 +35,8 @@ public:
 private:
     struct Outline {
         PixelBox box;
-        std::string label;
-        std::optional<TextBox> text; // laid out at the first paint
+        std::vector<std::string> lines; // the label, then the detail's lines
+        std::vector<TextBox> texts;     // laid out at the first paint
     };
     void paint_outline(PixelTarget& window, Outline& outline, ColourFilter filter, platform::TextEngine& fonts);
 

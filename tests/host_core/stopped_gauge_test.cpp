@@ -36,7 +36,9 @@ TEST(StoppedGauge, ACycleHandsItsFailureOverGoesOnAndThenPassesItOver) {
     EXPECT_EQ(failures.size(), 1u);
     EXPECT_EQ(plain.element(1)->text_shown(), "014");
     EXPECT_TRUE(faulting.stopped());
+    EXPECT_EQ(failures[0], "PROBE_FAULT: " + faulting.last_failure());
     EXPECT_FALSE(faulting.installed());
+    EXPECT_EQ(faulting.display_size(), (Size{64, 48})); // its place on the panel
     EXPECT_TRUE(faulting.elements().empty());
     EXPECT_EQ(faulting.query(), 0u); // no routine of it runs
     EXPECT_FALSE(faulting.press(10, 12));
