@@ -226,8 +226,16 @@ PixelBox GaugePainter::image_box(const ElementView& view, const Shown& shown) co
 
 // The pixels an element covers, within the gauge's box.
 PixelBox GaugePainter::footprint(const ElementView& view, const Shown& shown) const {
-    bool image = view.placed->kind == kStaticImage || view.placed->kind == kIcon || view.placed->kind == kSlider;
-    return intersect(image ? image_box(view, shown) : view.home, covered_);
+    switch (view.placed->kind) {
+    case kStaticImage:
+    case kIcon:
+    case kSlider:
+        return intersect(image_box(view, shown), covered_);
+    case kMovingImage:
+    case kString:
+        break;
+    }
+    return intersect(view.home, covered_); // its window or text box
 }
 
 // Whether an element's paint sets every pixel of its box, whatever lay there.
