@@ -44,7 +44,7 @@ PanelLayout load_panel_layout(core::Panel& panel, const panel_file::PanelFile& f
         named.number = window_number;
         throw core::HostError(file.path + ": no " + named.section() + " panel window");
     }
-    PanelLayout layout{.path = file.path, .window = window->number, .title = window->title};
+    PanelLayout layout{.path = file.path, .window = window->number, .title = window->title, .place = window->place};
     layout.background = window->background;
     panel_file::WindowBackground background = panel_file::load_background(file, *window);
     if (background.warning) layout.warnings.push_back({window->background_line, *background.warning});

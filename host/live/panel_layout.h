@@ -25,6 +25,7 @@ struct PanelLayout {
     std::string path;                 // the panel file
     int window = 0;                   // NN of [WindowNN]
     std::string title;                // from [Window Titles]; empty without it
+    panel_file::ScreenPlace place;    // where on the screen it goes
     std::vector<PlacedGauge> gauges;  // in draw order
     std::vector<AbsentGauge> absent;  // in file order
     core::Size size;                 // the design size, else the box from (0, 0) that holds every gauge

@@ -147,15 +147,15 @@ bool window_key(Window& w, const std::string& key, const ConfigLine& line, Loss&
         w.background_file = text_line(name, value);
         w.background_line = line.number;
     } else if (key == "position") {
-        w.position = number_in(value, 0, 8, name);
+        w.place.position = number_in(value, 0, 8, name);
     } else if (key == "visible") {
         w.visible = number_in(value, 0, 1, name) == 1;
     } else if (key == "ident") {
         w.ident = text_line(name, value);
     } else if (key == "window_size") {
-        w.window_size = fraction_pair(name, value, true);
+        w.place.window_size = fraction_pair(name, value, true);
     } else if (key == "window_pos") {
-        w.window_pos = fraction_pair(name, value, false);
+        w.place.window_pos = fraction_pair(name, value, false);
     } else {
         return false;
     }

@@ -64,6 +64,13 @@ struct GaugePlacement {
     std::string name() const { return module + "!" + gauge; }
 };
 
+// The keys that say where a window goes on the screen (panel/window_placement.h).
+struct ScreenPlace {
+    std::optional<int32_t> position;                  // the screen corner, edge or centre it sits at, 0 .. 8
+    std::optional<std::array<double, 2>> window_size; // fractions of the screen, each above 0 and up to 1
+    std::optional<std::array<double, 2>> window_pos;  // the top-left corner, fractions of the screen, 0 .. 1
+};
+
 struct Window {
     int number = 0;
     int line = 0;                 // its [WindowNN] header (the first, if there are several)
@@ -72,11 +79,9 @@ struct Window {
     uint32_t background = 0;      // 0x00RRGGBB
     std::string background_file;  // file=, as written; empty when not given
     int background_line = 0;
-    std::optional<int32_t> position;   // the screen corner, edge or centre it sits at, 0 .. 8
+    ScreenPlace place;            // where on the screen it goes
     std::optional<bool> visible;
     std::string ident;
-    std::optional<std::array<double, 2>> window_size; // fractions of the screen, each above 0 and up to 1
-    std::optional<std::array<double, 2>> window_pos;  // the top-left corner, fractions of the screen, 0 .. 1
     std::vector<GaugePlacement> gauges; // by number
 
     std::string section() const; // "[Window00]"

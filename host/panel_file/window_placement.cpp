@@ -16,20 +16,20 @@ int32_t grid_start(int32_t cell, int32_t size, int32_t side) {
 
 } // namespace
 
-ScreenBox place_window(const Window& window, core::Size design, double scale, core::Size screen) {
+ScreenBox place_window(const ScreenPlace& place, core::Size design, double scale, core::Size screen) {
     ScreenBox box;
-    if (window.window_size) {
-        box.width = std::max(1, fraction_of((*window.window_size)[0], screen.width));
-        box.height = std::max(1, fraction_of((*window.window_size)[1], screen.height));
+    if (place.window_size) {
+        box.width = std::max(1, fraction_of((*place.window_size)[0], screen.width));
+        box.height = std::max(1, fraction_of((*place.window_size)[1], screen.height));
     } else {
         box.width = std::max(1, static_cast<int32_t>(design.width * scale));
         box.height = std::max(1, static_cast<int32_t>(design.height * scale));
     }
-    if (window.window_pos) {
-        box.x = fraction_of((*window.window_pos)[0], screen.width);
-        box.y = fraction_of((*window.window_pos)[1], screen.height);
+    if (place.window_pos) {
+        box.x = fraction_of((*place.window_pos)[0], screen.width);
+        box.y = fraction_of((*place.window_pos)[1], screen.height);
     } else {
-        int32_t cell = window.position.value_or(4);
+        int32_t cell = place.position.value_or(4);
         box.x = grid_start(cell % 3, box.width, screen.width);
         box.y = grid_start(cell / 3, box.height, screen.height);
     }

@@ -26,8 +26,9 @@ struct ScreenBox {
     bool operator==(const ScreenBox&) const = default;
 };
 
-// The window's box on a screen of `screen` pixels; `design` is its design size.
-ScreenBox place_window(const Window& window, core::Size design, double scale, core::Size screen);
+// The box of a window placed by `place` on a screen of `screen` pixels;
+// `design` is its design size.
+ScreenBox place_window(const ScreenPlace& place, core::Size design, double scale, core::Size screen);
 
 // `box` moved onto the screen (left and up first where it runs past the right
 // or bottom edge, then right and down onto it), cut to the screen's size.

@@ -103,18 +103,18 @@ VIEW_FORWARD_WINDOWS=MAIN_PANEL
     EXPECT_EQ(main.background_file, "Panel.bmp");
     EXPECT_EQ(main.background_line, 8);
     EXPECT_EQ(main.size, (core::Size{640, 0}));
-    EXPECT_EQ(main.position, 7);
+    EXPECT_EQ(main.place.position, 7);
     EXPECT_EQ(main.visible, true);
     EXPECT_EQ(main.ident, "MAIN_PANEL");
-    EXPECT_EQ(main.window_size, (std::array{1.0, 0.45}));
-    EXPECT_EQ(main.window_pos, (std::array{0.0, 0.55}));
+    EXPECT_EQ(main.place.window_size, (std::array{1.0, 0.45}));
+    EXPECT_EQ(main.place.window_pos, (std::array{0.0, 0.55}));
     ASSERT_EQ(main.gauges.size(), 1u);
     EXPECT_EQ(main.gauges[0].width, 370);
 
     const panel_file::Window& overhead = file.windows[1];
     EXPECT_EQ(overhead.title, "Overhead");
     EXPECT_EQ(overhead.visible, false);
-    EXPECT_EQ(overhead.position, std::nullopt);
+    EXPECT_EQ(overhead.place.position, std::nullopt);
     EXPECT_EQ(overhead.gauges[0].name(), "other!THING");
     EXPECT_EQ(file.windows[2].title, "Throttles");
     EXPECT_EQ(file.window(3), nullptr);
@@ -186,9 +186,9 @@ TEST(PanelFile, BadLinesAreWarningsNamedByFileAndLine) {
         ASSERT_EQ(w.gauges.size(), 1u); // the bad or second gauge line is not among them
         EXPECT_EQ(w.gauges[0].module, "vantor");
         EXPECT_EQ(w.ident, "AFTER"); // the lines after it are read
-        EXPECT_EQ(w.position, std::nullopt);
-        EXPECT_EQ(w.window_pos, std::nullopt);
-        EXPECT_EQ(w.window_size, std::nullopt);
+        EXPECT_EQ(w.place.position, std::nullopt);
+        EXPECT_EQ(w.place.window_pos, std::nullopt);
+        EXPECT_EQ(w.place.window_size, std::nullopt);
     }
 }
 
