@@ -282,7 +282,10 @@ Picture place_panel(const Options& options, Panel& panel, platform::TextEngine& 
         live::add_layout(*sheet.painter, layout);
         sheet.canvas = make_canvas(options, layout.size);
         if (options.screen)
-            sheet.box = panel_file::place_window(layout.place, layout.size, options.scale, *options.screen);
+            sheet.box = panel_file::place_window(layout.place,
+                                                 {static_cast<int32_t>(layout.size.width * options.scale),
+                                                  static_cast<int32_t>(layout.size.height * options.scale)},
+                                                 *options.screen);
     }
     return picture;
 }

@@ -16,14 +16,11 @@ int32_t grid_start(int32_t cell, int32_t size, int32_t side) {
 
 } // namespace
 
-ScreenBox place_window(const ScreenPlace& place, core::Size design, double scale, core::Size screen) {
-    ScreenBox box;
+ScreenBox place_window(const ScreenPlace& place, core::Size own_size, core::Size screen) {
+    ScreenBox box{0, 0, std::max(1, own_size.width), std::max(1, own_size.height)};
     if (place.window_size) {
         box.width = std::max(1, fraction_of((*place.window_size)[0], screen.width));
         box.height = std::max(1, fraction_of((*place.window_size)[1], screen.height));
-    } else {
-        box.width = std::max(1, static_cast<int32_t>(design.width * scale));
-        box.height = std::max(1, static_cast<int32_t>(design.height * scale));
     }
     if (place.window_pos) {
         box.x = fraction_of((*place.window_pos)[0], screen.width);

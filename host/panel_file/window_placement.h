@@ -4,6 +4,7 @@
 //   window_size=W,H   the window is W x H of the screen's width and height,
 //                     the panel scaled to fit it, its proportions kept;
 //                     without it, the design size times the viewer's scale
+//                     (and the viewer's strip under the main window's panel)
 //   window_pos=X,Y    its top-left corner at X, Y of the screen's width and
 //                     height; without it
 //   position=0..8     a 3 x 3 grid of the screen: 0 top left, 1 top centre,
@@ -27,8 +28,9 @@ struct ScreenBox {
 };
 
 // The box of a window placed by `place` on a screen of `screen` pixels;
-// `design` is its design size.
-ScreenBox place_window(const ScreenPlace& place, core::Size design, double scale, core::Size screen);
+// `own_size` is its size without window_size (its design size times the
+// scale, and whatever the viewer shows with the panel).
+ScreenBox place_window(const ScreenPlace& place, core::Size own_size, core::Size screen);
 
 // `box` moved onto the screen (left and up first where it runs past the right
 // or bottom edge, then right and down onto it), cut to the screen's size.
