@@ -14,12 +14,13 @@
 #include "live/replace_file.h"
 #include "panel_file/panel_folder.h"
 #include "platform/file_names.h"
+#include "viewer/key_bindings.h"
 #include "viewer/viewer.h"
 
 namespace app {
 namespace {
 
-const char* const help = R"(usage: panelhost view [PANEL|MODULE] [options]
+const char* const help_usage = R"(usage: panelhost view [PANEL|MODULE] [options]
 
 Opens the panel PANEL live: a panel file (panel.cfg format), a panel folder
 holding panel.cfg, or an aircraft folder whose panel folder holds it; or a
@@ -39,24 +40,10 @@ mouse: click buttons and knob halves; hold a knob half or the V/S wheel to keep
 windows: each visible panel window (visible=1, or window 00 when none says so)
        opens as a desktop window of its own, titled by its [Window Titles]
        name; the strip and the variable panel stay in the main window (00).
-keys:  Shift+1 .. Shift+9 show and hide panel windows 00 .. 08 (closing a
-       panel window hides it).
-       F1 throttles to idle, F2 and F3 throttles down and up a step (held, they
-       go on), F4 full thrust: both levers, through their key events;
-       Z autopilot master (the AP button's event);
-       N night lighting on and off; 1, 2 (or keypad 1, 2) failure key 1
-       (electrical supply) and 2 (the instrument) on and off; T hide or show
-       the strip; F11 write a PNG of the panel as shown; F12 write the state
-       (with --dump-state); Esc or Q close the window, and no other key does.
-       V show or hide the variable panel: every variable the gauges read, its
-       name, value and readers. Up and Down (or a click) select a line; a
-       number typed (or Enter, then the number) and Enter sets it, Esc leaves
-       the entry; + and - nudge it by one step of its units; H holds it at its
-       value against the model, H again lets it go. While the variable panel
-       is shown, 1 and 2 type digits rather than switch failures.
-       P pause the model and its clock (the gauges keep running); Space one
-       frame of the model while paused.
+)";
 
+// The keys section comes from the viewer's key table (viewer/key_bindings.h).
+const char* const help_options = R"(
 options:
   --modules DIR      the gauges folder (default: Gauges or dist
                      beside panelhost)
@@ -105,7 +92,9 @@ int view(int argc, char** argv) {
         std::string arg = argv[i];
         auto value = [&]() -> const char* { return ++i < argc ? argv[i] : nullptr; };
         if (is_help(argv[i])) {
-            std::fputs(help, stdout);
+            std::fputs(help_usage, stdout);
+            std::fputs(viewer::key_help().c_str(), stdout);
+            std::fputs(help_options, stdout);
             return 0;
         }
         if (arg == "--modules") {

@@ -4,12 +4,20 @@
 #pragma once
 
 #include <ctime>
+#include <optional>
 #include <string>
+
+#include "viewer/panel_window.h"
 
 namespace viewer {
 
 // A path in `folder` (empty: the working folder) for a shot taken at `when`
 // (local time) that names no file already there.
 std::string shot_path(const std::string& folder, std::time_t when);
+
+// Writes the panel of `window` as its desktop window shows it, at its size
+// there, into `folder`. The strip's notice of it; none while the window
+// shows no panel.
+std::optional<std::string> take_shot(const PanelWindow& window, const std::string& folder);
 
 } // namespace viewer

@@ -4,10 +4,8 @@
 
 namespace viewer {
 
-PanelWindow::PanelWindow(core::Panel& panel, const panel_file::PanelFile& file, const std::string& gauges_dir,
-                         int number, platform::TextEngine& fonts)
-    : fonts_(fonts), layout_(live::load_panel_layout(panel, file, gauges_dir, number)), pointer_(layout_.gauges),
-      canvas_(layout_.size), picture_(fonts) {
+PanelWindow::PanelWindow(live::PanelLayout layout, platform::TextEngine& fonts)
+    : fonts_(fonts), layout_(std::move(layout)), pointer_(layout_.gauges), canvas_(layout_.size), picture_(fonts) {
     make_painter();
 }
 
@@ -16,65 +14,113 @@ void PanelWindow::make_painter() {
     live::add_layout(*painter_, layout_);
 }
 
-std::string PanelWindow::title() const {
-    if (!layout_.title.empty()) return layout_.title;
+std::string window_title(const live::PanelLayout& layout) {
+    if (!layout.title.empty()) return layout.title;
     panel_file::Window section;
-    section.number = layout_.window;
+    section.number = layout.window;
     return section.section();
 }
 
+void PanelWindow::open_desktop(platform::WindowSystem& system, const std::string& title, platform::WindowSize size) {
+    desktop_ = system.open_window(title, size);
+}
+
 void PanelWindow::show(platform::WindowSystem& system, double scale) {
-    desktop_ = system.open_window(title(), {static_cast<int32_t>(layout_.size.width * scale),
-                                            static_cast<int32_t>(layout_.size.height * scale)});
+    open_desktop(system, title(),
+                 {static_cast<int32_t>(layout_.size.width * scale), static_cast<int32_t>(layout_.size.height * scale)});
+    shown_ = true;
+    present_whole();
 }
 
 void PanelWindow::hide() {
     pointer_.release();
     desktop_.reset();
-    fit_ = {};
+    shown_ = false;
+    arrangement_ = {};
 }
 
 void PanelWindow::frame(render::Lighting lighting) {
-    painter_->paint(canvas_, lighting);
-    present(painter_->changed());
+    if (shown_) {
+        painter_->paint(canvas_, lighting);
+        present(painter_->changed());
+    } else if (desktop_) {
+        present_changes();
+    }
 }
 
-void PanelWindow::present() {
+void PanelWindow::present_whole() {
     picture_.show_whole();
     present(render::Damage{});
 }
 
-// As the main window shows its panel: only the changed boxes, scaled; no strip.
-void PanelWindow::present(const render::Damage& changes) {
+void PanelWindow::present_changes() { present(render::Damage{}); }
+
+WindowArrangement PanelWindow::arrange(platform::WindowSize size) const {
+    return {.fit = ViewFit::fit(layout_.size, {size.width, size.height}), .strip = {}, .side = {}};
+}
+
+const StatusText& PanelWindow::strip_text() {
+    static const StatusText none;
+    return none;
+}
+
+render::PixelBox PanelWindow::draw_side(WindowPicture&, const render::PixelBox&, bool, bool) { return {}; }
+
+// Only the panel's changed boxes are drawn again, scaled, with the strip's
+// changed lines and the side panel's changed rows.
+void PanelWindow::present(const render::Damage& panel_changes) {
     platform::WindowSize size = desktop_->size();
-    fit_ = ViewFit::fit(layout_.size, {size.width, size.height});
-    picture_.update(size, fit_, canvas_, changes, StripLayout{}, StatusText{});
+    arrangement_ = arrange(size);
+    const render::PixelBox& side = arrangement_.side;
+    bool whole = picture_.update(size, arrangement_.fit, canvas_, panel_changes, arrangement_.strip, strip_text());
+    if (!side.empty()) {
+        render::PixelBox rows = draw_side(picture_, side, whole, false);
+        if (!rows.empty()) picture_.mark_changed({side.x + rows.x, side.y + rows.y, rows.width, rows.height});
+    }
     auto changed = picture_.changed();
-    if (!changed.empty()) desktop_->present(picture_.pixels(), size, picture_.stride(), changed);
+    if (changed.empty()) return;
+    desktop_->present(picture_.pixels(), size, picture_.stride(), changed);
+    if (!first_shown_) first_shown_ = std::chrono::system_clock::now();
+}
+
+void PanelWindow::write_fresh_picture(const std::string& path, render::Lighting lighting) {
+    if (!desktop_) return;
+    platform::WindowSize size = desktop_->size();
+    if (size.width <= 0 || size.height <= 0) return;
+    render::PanelPainter painter(fonts_, layout_.background);
+    live::add_layout(painter, layout_);
+    render::Canvas panel(layout_.size);
+    painter.paint(panel, lighting);
+    WindowPicture picture(fonts_);
+    WindowArrangement arranged = arrange(size);
+    picture.update(size, arranged.fit, panel, painter.changed(), arranged.strip, strip_text());
+    if (!arranged.side.empty()) draw_side(picture, arranged.side, true, true);
+    picture.canvas().write_png(path);
 }
 
 bool PanelWindow::inside(int32_t x, int32_t y) const {
-    return x >= fit_.x && y >= fit_.y && x < fit_.x + fit_.width && y < fit_.y + fit_.height;
+    const ViewFit& f = arrangement_.fit;
+    return x >= f.x && y >= f.y && x < f.x + f.width && y < f.y + f.height;
 }
 
 void PanelWindow::press(int32_t x, int32_t y, live::Milliseconds now) {
-    PanelPoint p = fit_.to_panel(x, y);
+    PanelPoint p = fit().to_panel(x, y);
     pointer_.press(p.x, p.y, now);
 }
 
 void PanelWindow::move(int32_t x, int32_t y) {
-    PanelPoint p = fit_.to_panel(x, y);
+    PanelPoint p = fit().to_panel(x, y);
     pointer_.move(p.x, p.y);
 }
 
 void PanelWindow::wheel(int32_t x, int32_t y, int notches) {
-    PanelPoint p = fit_.to_panel(x, y);
+    PanelPoint p = fit().to_panel(x, y);
     pointer_.wheel(p.x, p.y, notches);
 }
 
 live::PointerHover PanelWindow::hover(int32_t x, int32_t y) const {
     if (!inside(x, y)) return {};
-    PanelPoint p = fit_.to_panel(x, y);
+    PanelPoint p = fit().to_panel(x, y);
     return pointer_.hover(p.x, p.y);
 }
 

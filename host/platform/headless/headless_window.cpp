@@ -1,0 +1,70 @@
+#include "platform/headless/headless_window.h"
+
+#include <algorithm>
+
+namespace platform::headless {
+
+HeadlessWindow::HeadlessWindow(HeadlessSystem& system, WindowId id, std::string title, WindowSize size)
+    : system_(system), id_(id), title_(std::move(title)), size_(size),
+      pixels_(static_cast<size_t>(std::max(0, size.width)) * std::max(0, size.height)) {}
+
+HeadlessWindow::~HeadlessWindow() { system_.closed(this); }
+
+void HeadlessWindow::resize(WindowSize size) {
+    size_ = size;
+    pixels_.assign(static_cast<size_t>(size_.width) * size_.height, 0);
+    system_.post({.type = Event::resize, .window = id_});
+}
+
+void HeadlessWindow::present(const uint32_t* pixels, WindowSize size, int32_t stride, std::span<const Rect> changed) {
+    bool copied = false;
+    for (const Rect& r : changed) {
+        int32_t x0 = std::max(r.x, 0), y0 = std::max(r.y, 0);
+        int32_t x1 = std::min({r.x + r.width, size.width, size_.width});
+        int32_t y1 = std::min({r.y + r.height, size.height, size_.height});
+        for (int32_t y = y0; y < y1; ++y)
+            std::copy(pixels + static_cast<size_t>(y) * stride + x0, pixels + static_cast<size_t>(y) * stride + x1,
+                      pixels_.begin() + static_cast<ptrdiff_t>(y) * size_.width + x0);
+        if (x1 > x0 && y1 > y0) {
+            copied = true;
+            pixels_presented_ += int64_t(x1 - x0) * (y1 - y0);
+        }
+    }
+    if (copied) ++presents_;
+}
+
+std::unique_ptr<Window> HeadlessSystem::open_window(const std::string& title, WindowSize size) {
+    auto window = std::make_unique<HeadlessWindow>(*this, next_id_++, title, size);
+    windows_.push_back(window.get());
+    return window;
+}
+
+bool HeadlessSystem::wait_event(Event& event, int32_t timeout_ms) {
+    auto first = queue_.begin();
+    if (first == queue_.end() || first->first > now_ + static_cast<uint64_t>(std::max(0, timeout_ms))) {
+        now_ += static_cast<uint64_t>(std::max(0, timeout_ms));
+        return false;
+    }
+    now_ = std::max(now_, first->first);
+    event = first->second;
+    queue_.erase(first);
+    return true;
+}
+
+void HeadlessSystem::post_at(uint64_t at, const Event& event) { queue_.emplace(at, event); }
+
+HeadlessWindow* HeadlessSystem::window(WindowId id) const {
+    for (HeadlessWindow* w : windows_)
+        if (w->id() == id) return w;
+    return nullptr;
+}
+
+HeadlessWindow* HeadlessSystem::window_titled(std::string_view title) const {
+    for (HeadlessWindow* w : windows_)
+        if (w->title() == title) return w;
+    return nullptr;
+}
+
+void HeadlessSystem::closed(HeadlessWindow* window) { std::erase(windows_, window); }
+
+} // namespace platform::headless

@@ -1,0 +1,97 @@
+// Windows without a display, for tests of what drives the windows: the
+// platform/window.h interface over an event queue, a picture of each window
+// and a clock of its own. The test posts input for a time on that clock; the
+// clock moves on only while the program waits for input (up to the next
+// event posted) or when the test moves it, so a run goes the same whatever
+// the machine's speed. What each window was given is kept for the test to
+// read: its pixels as presented, title, size, cursor, pointer capture.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/window.h"
+
+namespace platform::headless {
+
+class HeadlessSystem;
+
+class HeadlessWindow final : public Window {
+public:
+    HeadlessWindow(HeadlessSystem& system, WindowId id, std::string title, WindowSize size);
+    ~HeadlessWindow() override;
+    HeadlessWindow(const HeadlessWindow&) = delete;
+    HeadlessWindow& operator=(const HeadlessWindow&) = delete;
+
+    WindowId id() const override { return id_; }
+    WindowSize size() const override { return size_; }
+    // Takes the size at once and posts the resize event.
+    void resize(WindowSize size) override;
+    void present(const uint32_t* pixels, WindowSize size, int32_t stride, std::span<const Rect> changed) override;
+    void set_cursor(Cursor cursor) override { cursor_ = cursor; }
+    void capture_pointer(bool captured) override { captured_ = captured; }
+    void set_minimum_size(WindowSize size) override { minimum_size_ = size; }
+
+    const std::string& title() const { return title_; }
+    Cursor cursor() const { return cursor_; }
+    bool captured() const { return captured_; }
+    WindowSize minimum_size() const { return minimum_size_; }
+    // The client area as presented so far, rows of size().width from the
+    // top; 0 where nothing was presented since the window opened or resized.
+    const std::vector<uint32_t>& pixels() const { return pixels_; }
+    uint32_t pixel(int32_t x, int32_t y) const { return pixels_[static_cast<size_t>(y) * size_.width + x]; }
+    // How many presents changed any pixel rectangle, and how many pixels they copied.
+    int presents() const { return presents_; }
+    int64_t pixels_presented() const { return pixels_presented_; }
+
+private:
+    HeadlessSystem& system_;
+    WindowId id_;
+    std::string title_;
+    WindowSize size_;
+    WindowSize minimum_size_;
+    Cursor cursor_ = Cursor::arrow;
+    bool captured_ = false;
+    std::vector<uint32_t> pixels_;
+    int presents_ = 0;
+    int64_t pixels_presented_ = 0;
+};
+
+class HeadlessSystem final : public WindowSystem {
+public:
+    std::unique_ptr<Window> open_window(const std::string& title, WindowSize size) override;
+    uint64_t milliseconds() const override { return now_; }
+    // The first event due by now, else the clock moves on to the first
+    // event due within `timeout_ms`, else by `timeout_ms` and none comes.
+    bool wait_event(Event& event, int32_t timeout_ms) override;
+
+    // Input for the time now, or for the clock's time `at` (events of the
+    // same time come in the order posted).
+    void post(const Event& event) { post_at(now_, event); }
+    void post_at(uint64_t at, const Event& event);
+    bool idle() const { return queue_.empty(); }
+    // The clock moves on as if the program had been busy for `ms`.
+    void advance(uint64_t ms) { now_ += ms; }
+
+    // The windows open now, in the order they were opened; null for a window
+    // not open.
+    const std::vector<HeadlessWindow*>& windows() const { return windows_; }
+    HeadlessWindow* window(WindowId id) const;
+    HeadlessWindow* window_titled(std::string_view title) const;
+
+private:
+    friend class HeadlessWindow;
+    void closed(HeadlessWindow* window);
+
+    uint64_t now_ = 0;
+    WindowId next_id_ = 1;
+    std::multimap<uint64_t, Event> queue_; // by due time, then in the order posted
+    std::vector<HeadlessWindow*> windows_;
+};
+
+} // namespace platform::headless
