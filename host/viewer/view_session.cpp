@@ -46,7 +46,7 @@ ViewSession::ViewSession(const ViewOptions& options, std::ostream& errors, const
       file_(options.module_file.empty() ? panel_file::read_panel_file(options.panel_file)
                                         : panel_file::module_panel(options.module_file)),
       live_(panel_, kStatusEventLines),
-      fonts_(platform::default_font_folder(), errors),
+      fonts_(options.font_folder.empty() ? platform::default_font_folder() : options.font_folder, errors),
       strip_(live_, panel_.failures()) {
     live::PanelLayout main_layout = load_main_layout();
     system_ = open_system();

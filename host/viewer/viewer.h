@@ -20,6 +20,7 @@ struct ViewOptions {
     std::string shots_dir;   // where F11 writes its pictures; empty for the working folder
     bool reload = true;      // reload a module file of the gauges folder when it changes
     double scale = 1.0;      // window pixels per panel pixel at the start
+    std::string font_folder; // the host's font rules; empty for those beside panelhost
 };
 
 // Runs until the window is closed. Returns the exit status: 0 closed, 1 the
