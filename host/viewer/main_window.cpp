@@ -20,15 +20,11 @@ MainWindow::MainWindow(live::PanelLayout layout, platform::TextEngine& fonts, pl
     set_shown(panel_shown);
 }
 
-void MainWindow::show(platform::WindowSystem&, double) {
-    set_shown(true);
-    present_changes();
-}
+void MainWindow::show(platform::WindowSystem&, double) { set_shown(true); }
 
 void MainWindow::hide() {
     pointer().release();
     set_shown(false);
-    present_changes();
 }
 
 void MainWindow::toggle_strip() {

@@ -29,7 +29,7 @@ void PanelWindow::show(platform::WindowSystem& system, double scale) {
     open_desktop(system, title(),
                  {static_cast<int32_t>(layout_.size.width * scale), static_cast<int32_t>(layout_.size.height * scale)});
     shown_ = true;
-    present_whole();
+    picture_.show_whole();
 }
 
 void PanelWindow::hide() {

@@ -51,7 +51,8 @@ public:
     std::string title() const { return window_title(layout_); }
 
     // Whether its panel is shown. Showing opens its desktop window at its
-    // design size times `scale`; hiding closes it and lets go of the pointer.
+    // design size times `scale`, to be drawn whole at the next present;
+    // hiding closes it and lets go of the pointer.
     bool shown() const { return shown_; }
     virtual void show(platform::WindowSystem& system, double scale);
     virtual void hide();

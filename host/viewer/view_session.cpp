@@ -244,12 +244,13 @@ void ViewSession::show_hover(PanelWindow& window, int32_t x, int32_t y) {
 void ViewSession::toggle_window(int number) {
     for (const auto& w : windows_) {
         if (w->number() != number) continue;
-        if (!w->shown()) {
+        if (w->shown()) {
+            if (pressed_ == w.get()) let_go();
+            w->hide();
+        } else {
             w->show(*system_, options_.scale);
-            continue;
         }
-        if (pressed_ == w.get()) let_go();
-        w->hide();
+        if (w->desktop()) w->present_changes();
     }
 }
 
