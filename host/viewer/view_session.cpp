@@ -50,7 +50,8 @@ ViewSession::ViewSession(const ViewOptions& options, std::ostream& errors, const
       strip_(live_, panel_.failures()) {
     live::PanelLayout main_layout = load_main_layout();
     system_ = open_system();
-    std::string title = "panelhost view - " + window_title(main_layout) + " - " + core::shown_text(options.panel_file);
+    std::string title =
+        "panelhost view - " + window_title(main_layout) + " - " + core::shown_text(options.panel_file);
     bool shown = is_visible(file_, main_layout.window);
     auto main = std::make_unique<MainWindow>(std::move(main_layout), fonts_, *system_, title, options.scale, shown,
                                              [this]() -> const StatusText& { return strip_.text(night_); });
