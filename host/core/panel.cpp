@@ -29,7 +29,13 @@ Gauge& Panel::add(const std::string& path, RequestedSize size, std::string_view 
             break;
         }
     }
-    if (chosen == nullptr) throw HostError(path + ": no gauge named \"" + std::string(gauge_name) + "\"");
+    if (chosen == nullptr) {
+        std::string names;
+        for (const GaugeHeader* header : module->gauges())
+            names += (names.empty() ? "\"" : ", \"") + std::string(header->name) + "\"";
+        throw HostError(path + ": no gauge named \"" + std::string(gauge_name) + "\" (the module has " +
+                        (names.empty() ? "none" : names) + ")");
+    }
     gauges_.push_back(std::make_unique<Gauge>(*this, std::move(module), *chosen, size));
     return *gauges_.back();
 }

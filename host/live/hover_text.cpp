@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "live/author_names.h"
 #include "live/help_texts.h"
 
 namespace live {
@@ -33,7 +34,9 @@ const char* control_name(const char* gauge, const MouseRect& area) {
 std::string hover_text(const PointerHover& hover) {
     if (hover.gauge == nullptr) return {};
     std::string text = hover.gauge->name();
-    std::string help = help_text(hover.area.help_id);
+    const AuthorNames& names = author_names(hover.gauge->module());
+    auto authors = names.help.find(hover.area.help_id);
+    std::string help = authors != names.help.end() ? authors->second : help_text(hover.area.help_id);
     const MouseRect* area = hover.area.parent;
     const char* name = area && area->help_id == 0 ? control_name(hover.gauge->name(), *area) : nullptr;
     if (name) help += (help.empty() ? "" : ", ") + std::string(name);

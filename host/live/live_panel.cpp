@@ -1,5 +1,8 @@
 #include "live/live_panel.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace live {
 
 LivePanel::LivePanel(core::Panel& panel, size_t readout_length) : panel_(panel), readout_(readout_length) {
@@ -35,6 +38,7 @@ void LivePanel::frame() {
     publish();
     if (observer_) observer_->frame_starting(panel_);
     panel_.cycle();
+    see_values();
     if (observer_) observer_->frame_ended();
     // The readout keeps what the viewer shows; the log itself would only grow.
     panel_.events().clear();
@@ -44,6 +48,21 @@ void LivePanel::send_pilot_key_event(const core::KeyEvent& event) {
     pilot_sending_ = true;
     panel_.events().append(event);
     pilot_sending_ = false;
+}
+
+void LivePanel::see_values() {
+    for (auto [id, value] : panel_.variables().all()) {
+        if (!std::isfinite(value)) continue;
+        auto [seen, first] = seen_.try_emplace(id, value, value);
+        if (first) continue;
+        seen->second.first = std::min(seen->second.first, value);
+        seen->second.second = std::max(seen->second.second, value);
+    }
+}
+
+double LivePanel::range_seen(int32_t id) const {
+    auto seen = seen_.find(id);
+    return seen == seen_.end() ? 0 : seen->second.second - seen->second.first;
 }
 
 void LivePanel::set_variable(int32_t id, double value) {

@@ -12,6 +12,8 @@
 
 #include <cstddef>
 #include <map>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/panel.h"
@@ -53,6 +55,10 @@ public:
     bool held(int32_t id) const { return held_.count(id) != 0; }
     const std::map<int32_t, double>& held_variables() const { return held_; }
 
+    // How far a variable's finite values have spread while the panel ran:
+    // the largest seen less the smallest (0 for one never seen or never moved).
+    double range_seen(int32_t id) const;
+
     void set_paused(bool paused) { paused_ = paused; }
     bool paused() const { return paused_; }
     void step_once() { step_ = true; } // while paused: the next frame moves the model on
@@ -68,6 +74,7 @@ public:
 
 private:
     void publish();
+    void see_values();
     void answer(const core::KeyEvent& event);
 
     core::Panel& panel_;
@@ -75,6 +82,7 @@ private:
     EventReadout readout_;
     std::vector<double> published_; // the model's values last copied, by published_variables()
     std::map<int32_t, double> held_;
+    std::unordered_map<int32_t, std::pair<double, double>> seen_; // each variable's least and greatest value
     bool paused_ = false;
     bool step_ = false;
     bool pilot_sending_ = false; // inside send_pilot_key_event

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "core/element_kind.h"
+#include "live/author_names.h"
 #include "live/host_names.h"
 
 namespace live {
@@ -48,6 +49,10 @@ std::vector<VariableLine> variable_lines(const LivePanel& live, std::span<const 
     result.reserve(lines.size());
     for (auto& [id, line] : lines) {
         line.name = variable_name(id);
+        for (size_t i = 0; line.name == nullptr && i < line.readers.size(); ++i) {
+            const AuthorNames& names = author_names(line.readers[i]->module());
+            if (auto named = names.variables.find(id); named != names.variables.end()) line.name = named->second.c_str();
+        }
         line.value = live.variables().get(id);
         line.held = live.held(id);
         result.push_back(std::move(line));
@@ -55,8 +60,18 @@ std::vector<VariableLine> variable_lines(const LivePanel& live, std::span<const 
     return result;
 }
 
+double nudge_step(LivePanel& live, int32_t id) {
+    if (variable_name(id) != nullptr) return variable_step(id);
+    for (const auto& gauge : live.panel().gauges()) {
+        const AuthorNames& names = author_names(gauge->module());
+        if (auto step = names.steps.find(id); step != names.steps.end()) return step->second;
+    }
+    double range = live.range_seen(id);
+    return range > 0 ? range / 100 : 1;
+}
+
 void nudge_variable(LivePanel& live, int32_t id, int steps) {
-    live.set_variable(id, live.variables().get(id) + steps * variable_step(id));
+    live.set_variable(id, live.variables().get(id) + steps * nudge_step(live, id));
 }
 
 } // namespace live

@@ -16,7 +16,8 @@ namespace live {
 
 struct VariableLine {
     int32_t id = 0;
-    const char* name = nullptr; // the host's name, or null for one it has none for
+    // The host's name, else the author's (live/author_names.h), or null for none.
+    const char* name = nullptr;
     double value = 0;
     bool held = false;
     std::vector<const core::Gauge*> readers; // in the order given
@@ -33,7 +34,13 @@ std::vector<VariableLine> variable_lines(const LivePanel& live, std::span<const 
 // (in ISO-8859-1, as the host's texts are drawn).
 std::string readers_text(const VariableLine& line);
 
-// The variable moved by `steps` of the step that fits its units (host_names).
+// How far + and - move a variable: one unit of what it shows for one the
+// host names (host_names), else the step the author's names file of a
+// loaded gauge gives, else a hundredth of the range its values have spread
+// over while the panel ran, else 1.
+double nudge_step(LivePanel& live, int32_t id);
+
+// The variable moved by `steps` of nudge_step.
 void nudge_variable(LivePanel& live, int32_t id, int steps);
 
 } // namespace live

@@ -120,7 +120,7 @@ TEST(BadInput, ScenarioProblemsNameTheFileAndLine) {
         {"placement without its name", "run --modules " + modules + " " + unnamed, 2,
          unnamed + ":1: cannot parse: load probe_plain.gau 32 as"},
         {"gauge the module lacks", "run --modules " + modules + " " + no_gauge, 1,
-         no_gauge + ":1: " + modules + "/probe_plain.gau: no gauge named \"NOTHING\""},
+         no_gauge + ":1: " + modules + "/probe_plain.gau: no gauge named \"NOTHING\" (the module has \"PROBE_PLAIN\")"},
         {"picture outside the scenario's folder", "run --modules " + modules + " " + outside, 2,
          outside + ":2: cannot parse: expect picture ../plain.png "
                    "(the picture must be a .png file in the scenario's folder or one below it)"},
