@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <optional>
 #include <set>
 #include <sstream>
+#include <system_error>
 
 #include "core/host_error.h"
 #include "core/number_text.h"
@@ -263,6 +265,8 @@ PanelFile parse_panel_file(const std::string& path, const std::string& text) {
 }
 
 PanelFile read_panel_file(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::exists(platform::file_path(path), error)) throw HostError(path + ": no such file or folder");
     std::ifstream in(platform::file_path(path), std::ios::binary);
     if (!in) throw HostError(path + ": cannot be read");
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -4,7 +4,8 @@
 # renders the bundled panel, finds a module by its bare name, runs a
 # scenario, and opens the panel live (a click on the HDG knob, read through
 # the state dump). Panel files saved in Windows-1252 and in UTF-16 show their
-# window titles right, in the state dump and on the window itself. Then the
+# window titles right, in the state dump and on the window itself. A folder
+# typed in quotes with its closing backslash is the folder. Then the
 # double-click and the dropped file: panelhost.exe with no argument, and with
 # a panel file's path alone, opens the live panel.
 #
@@ -54,6 +55,11 @@ for folder in "Flüge" "Полёты"; do
     [[ $out == *'gauge "KORVcrs"'* ]] || fail "inspect KORVcrs in $folder: $out"
     host run "Szenario $folder.scn"
     [[ $out == *"1 passed, 0 failed"* ]] || fail "run in $folder: $out"
+    # A folder typed at the prompt as "...\Gauges\": the backslash before the
+    # closing quote stays the folder's (the batch file keeps the line as typed).
+    printf '@panelhost.exe render --modules "%%CD%%\\Gauges\\" panels\\panel.cfg -o typed.png\r\n' >typed.bat
+    out=$(wine cmd /c typed.bat 2>&1) || fail "a quoted folder ending in a backslash in $folder: $out"
+    expect_eq "a quoted folder ending in a backslash in $folder" "${out//$'\r'/}" "wrote typed.png (700 x 375)"
 
     open_viewer '^panelhost view' view --dump-state state.txt
     state_is "HDG window at the start in $folder" 360 text_of KORVAP 2

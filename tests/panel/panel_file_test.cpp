@@ -310,7 +310,7 @@ TEST(PanelFile, UnreadableFileIsNamed) {
         panel_file::read_panel_file("/nonexistent/panel.cfg");
         ADD_FAILURE() << "read";
     } catch (const core::HostError& e) {
-        EXPECT_STREQ(e.what(), "/nonexistent/panel.cfg: cannot be read");
+        EXPECT_STREQ(e.what(), "/nonexistent/panel.cfg: no such file or folder");
     }
 }
 
