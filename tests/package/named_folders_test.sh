@@ -24,29 +24,13 @@ host() { # ARGS...: panelhost.exe in the unpacked folder; what it says, less CRs
     out=${out//$'\r'/}
 }
 
-# The viewer on ARGS, its window found by TITLE (a pattern).
-open_viewer() { # TITLE ARGS...
-    local title=$1
-    shift
-    wine ./panelhost.exe "$@" >view.log 2>&1 &
-    viewer=$!
-    session_pids+=("$viewer")
-    window=$(timeout 30 xdotool search --sync --onlyvisible --name "$title" | head -n 1) || fail "no viewer window for $*"
-}
-
-close_viewer() {
-    xdotool mousemove --window "$window" 5 5 key "$close_key"
-    for _ in $(seq 100); do kill -0 "$viewer" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$viewer" 2>/dev/null && fail "the viewer did not close"
-    wait "$viewer" || fail "the viewer exited with status $?: $(cat view.log)"
-}
-
 for folder in "Flüge" "Полёты"; do
     echo "in $folder"
     mkdir -p "$work/$folder"
     cd "$work/$folder"
     cmake -E tar xf "$zip" || fail "cannot unpack $zip into $folder"
     cd "$top"
+    panelhost=$PWD/panelhost.exe
     cp "$scenario" "Szenario $folder.scn"
 
     host render 'panels\panel.cfg' -o "Bild $folder.png"
@@ -61,7 +45,7 @@ for folder in "Flüge" "Полёты"; do
     out=$(wine cmd /c typed.bat 2>&1) || fail "a quoted folder ending in a backslash in $folder: $out"
     expect_eq "a quoted folder ending in a backslash in $folder" "${out//$'\r'/}" "wrote typed.png (700 x 375)"
 
-    open_viewer '^panelhost view' view --dump-state state.txt
+    open_titled '^panelhost view' view --dump-state state.txt
     state_is "HDG window at the start in $folder" 360 text_of KORVAP 2
     read -r x y < <(window_point KORVAP $((225 + 33 + 16)) $((76 + 16)))
     xdotool mousemove --window "$window" "$x" "$y" click 1
@@ -78,7 +62,7 @@ sed "s/^Window00=.*/Window00=$title/" panels/panel.cfg | iconv -f UTF-8 -t CP125
 sed "s/^Window00=.*/Window00=$title/" panels/panel.cfg | iconv -f UTF-8 -t UTF-16 >panels/unicode.cfg
 for file in ansi unicode; do
     # (xdotool's search matches no letter outside ASCII: the title is read back whole.)
-    open_viewer "^panelhost view - .*bersicht Pilot" view "panels\\$file.cfg" --dump-state state.txt
+    open_titled "^panelhost view - .*bersicht Pilot" view "panels\\$file.cfg" --dump-state state.txt
     expect_eq "window title of $file.cfg" "$(xdotool getwindowname "$window")" \
         "panelhost view - $title - panels\\$file.cfg"
     dump
@@ -88,8 +72,8 @@ done
 
 # ---- a double-click, and a panel file dropped on panelhost.exe ----
 
-open_viewer '^panelhost view - Main Panel' # no argument: the bundled panel
+open_titled '^panelhost view - Main Panel' # no argument: the bundled panel
 close_viewer
-open_viewer "^panelhost view - .*bersicht Pilot" "$PWD/panels/ansi.cfg"
+open_titled "^panelhost view - .*bersicht Pilot" "$PWD/panels/ansi.cfg"
 close_viewer
 echo "$test_name: passed"

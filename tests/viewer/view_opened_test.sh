@@ -13,23 +13,7 @@ gauges=$(realpath "$2")
 source "$here/window_test.sh" "$1" "$3"
 start_display
 
-open_viewer() { # TITLE ARGS...
-    local title=$1
-    shift
-    "$panelhost" "$@" >view.log 2>&1 &
-    viewer=$!
-    session_pids+=("$viewer")
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name "$title" | head -n 1) || fail "no viewer window for $*"
-}
-
-close_viewer() {
-    xdotool mousemove --window "$window" 5 5 key "$close_key"
-    for _ in $(seq 50); do kill -0 "$viewer" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$viewer" 2>/dev/null && fail "the viewer did not close"
-    wait "$viewer" || fail "the viewer exited with status $?: $(cat view.log)"
-}
-
-open_viewer '^panelhost view - Main Panel' # no argument: the bundled panel
+open_titled '^panelhost view - Main Panel' # no argument: the bundled panel
 close_viewer
 
 folder=$work/$'Fl\xfcge'
@@ -42,7 +26,7 @@ expect_eq "render in a folder named in Latin-1" "$out" "wrote $folder/panel.png 
 
 # Dropped: the panel file's path alone (the gauges from the default folder).
 # (xdotool's search matches no letter outside ASCII: the title is read back whole.)
-open_viewer "^panelhost view - .*bersicht Pilot" "$folder/panel/panel.cfg"
+open_titled "^panelhost view - .*bersicht Pilot" "$folder/panel/panel.cfg"
 expect_eq "window title" "$(xdotool getwindowname "$window")" "panelhost view - $title - $work/Flüge/panel/panel.cfg"
 close_viewer
 echo "$test_name: passed"

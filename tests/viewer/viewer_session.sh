@@ -6,6 +6,8 @@
 #   use_wine                 $panelhost is panelhost.exe: run it under wine, in a copy of WINEPREFIX
 #   start_display            Xvfb on a free display number, DISPLAY set
 #   start_viewer ARGS...     panelhost view --dump-state state.txt ARGS, $viewer its pid, $window its window
+#   open_titled TITLE ARGS... panelhost ARGS (any command line), its window found by TITLE (a pattern)
+#   close_viewer             the close key, then the viewer's end with status 0
 #   dump                     state.txt written afresh
 #   field PREFIX N           word N of the first state line starting with PREFIX
 #   window_point GAUGE BX BY the window point of a point of GAUGE's bitmap
@@ -46,6 +48,23 @@ start_viewer() {
     viewer=$!
     session_pids+=("$viewer")
     window=$(timeout 20 xdotool search --sync --name '^panelhost view' | head -n 1) || fail "no viewer window appeared"
+}
+
+open_titled() {
+    local title=$1
+    shift
+    "${viewer_runner[@]}" "$panelhost" "$@" >view.log 2>&1 &
+    viewer=$!
+    session_pids+=("$viewer")
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name "$title" | head -n 1) ||
+        fail "no viewer window for panelhost $*"
+}
+
+close_viewer() {
+    xdotool mousemove --window "$window" 5 5 key "$close_key"
+    for _ in $(seq 100); do kill -0 "$viewer" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$viewer" 2>/dev/null && fail "the viewer did not close on $close_key"
+    wait "$viewer" || fail "the viewer exited with status $?: $(cat view.log)"
 }
 
 dump() {
