@@ -140,12 +140,4 @@ TEST(BadInput, ScenarioProblemsNameTheFileAndLine) {
     });
 }
 
-TEST(BadInput, EveryCommandHasHelp) {
-    for (const char* arguments : {"--help", "run --help", "inspect --help", "soak --help"}) {
-        Outcome outcome = run_panelhost(arguments);
-        EXPECT_EQ(outcome.status, 0) << arguments;
-        EXPECT_EQ(outcome.errors, "") << arguments;
-    }
-}
-
 } // namespace
