@@ -1,4 +1,4 @@
-// The bundled panel (panels/panel.cfg, five gauges at their bundled sizes) as
+// The bundled panel (panels/panel.cfg, its gauges at their bundled sizes) as
 // the benchmarks and the frame tests run it: loaded from the gauges folder,
 // every gauge's display size and place multiplied by a whole scale, and
 // painted on one canvas of the panel's size at that scale.

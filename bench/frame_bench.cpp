@@ -13,6 +13,7 @@
 // the ratio busy frame / floor at 1x.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -33,8 +34,8 @@ namespace {
 
 const char* const help = R"(usage: frame_bench [options] [benchmark options]
 
-Benchmarks of the bundled panel's frame (five gauges, one update cycle and one
-paint of every gauge) in a busy frame, where every text, tape, lever, light and
+Benchmarks of the bundled panel's frame (one update cycle and one paint of each
+of its gauges) in a busy frame, where every text, tape, lever, light and
 knob changes, and in an idle frame, warm and with the caches emptied before
 it, against a memcpy of the panel's framebuffer; the busy frame painted
 whole (its lighting switched at every frame); the gauges' update cost alone;
@@ -247,14 +248,24 @@ void print_growth(const KeepingReporter& reporter) {
     }
 }
 
+// The file names of the panel's modules, in the order its gauges are drawn, each once.
+std::vector<std::string> panel_module_files() {
+    std::vector<std::string> files;
+    for (const live::PlacedGauge& placed : bundled_panel(1).gauges()) {
+        std::string file = std::filesystem::path(placed.gauge->module().path()).filename().string();
+        if (std::find(files.begin(), files.end(), file) == files.end()) files.push_back(file);
+    }
+    release_panel();
+    return files;
+}
+
 void print_module_sizes() {
-    static const char* const modules[] = {"KORVAP.gau", "vantor.gau", "lumo.dll", "KORVcrs.gau", "quadrant.gau"};
     bool windows = std::filesystem::is_directory(options.windows_modules);
     std::printf("\nmodule sizes outside their bitmaps, bytes (file - bitmaps):\n");
     std::printf("  %-14s %28s %28s\n", "module", "native (GaugeBitmaps)", windows ? "windows (BITMAP resources)" : "");
-    for (const char* name : modules) {
+    for (const std::string& name : panel_module_files()) {
         auto native = bench::native_module_size(options.modules + "/" + name);
-        std::printf("  %-14s %8llu = %8llu - %8llu", name, static_cast<unsigned long long>(native.outside()),
+        std::printf("  %-14s %8llu = %8llu - %8llu", name.c_str(), static_cast<unsigned long long>(native.outside()),
                     static_cast<unsigned long long>(native.file), static_cast<unsigned long long>(native.bitmaps));
         if (windows) {
             auto pe = bench::windows_module_size(options.windows_modules + "/" + name);
@@ -322,7 +333,6 @@ int main(int argc, char** argv) {
         benchmark::Shutdown();
 
         print_growth(reporter);
-        release_panel();
         print_module_sizes();
         std::printf("\nheap allocations per steady-state frame at 1x: busy %g, idle %g (%d frames each)\n",
                     static_cast<double>(allocations.busy) / Allocations::kFrames,

@@ -1,18 +1,24 @@
 # add_gauge_module(<target> OUTPUT <file name> RESOURCES <script.rc> SOURCES <files...>
-#                  [DESCRIPTION <text>] [DIST])
+#                  [DESCRIPTION <text>] [DIST [PICTURE_WIDTH <pixels>]])
 #
 # Builds one gauge module from its sources plus the framework: on Windows a PE32
 # DLL with no C runtime, exporting only Linkage and ImportTable and carrying its
 # bitmaps as BITMAP resources; elsewhere a shared object with the same bitmaps
-# embedded. DIST modules go to <build>/dist, the others to <build>/test_modules.
-# A DESCRIPTION becomes the Windows file's version resource.
+# embedded. A DESCRIPTION becomes the Windows file's version resource.
+#
+# DIST modules are the delivered gauges: they go to <build>/dist, and the
+# global property DELIVERED_GAUGE_MODULES lists their targets, which every
+# room that runs, tests, draws or ships the gauges takes them from. Each
+# carries MODULE_NAME, its file name without the extension (as a panel file
+# names it), and PICTURE_WIDTH, the width docs/ draws its picture at (without
+# one, its background's width). The other modules go to <build>/test_modules.
 include(${CMAKE_CURRENT_LIST_DIR}/resource_script.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/version_resource.cmake)
 
 set(GAUGE_FRAMEWORK_DIR ${CMAKE_CURRENT_LIST_DIR}/../framework)
 
 function(add_gauge_module target)
-  cmake_parse_arguments(ARG "DIST" "OUTPUT;RESOURCES;DESCRIPTION" "SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "DIST" "OUTPUT;RESOURCES;DESCRIPTION;PICTURE_WIDTH" "SOURCES" ${ARGN})
   get_filename_component(rc "${ARG_RESOURCES}" ABSOLUTE)
   set(sources ${ARG_SOURCES} ${GAUGE_FRAMEWORK_DIR}/module_entry.cpp)
   read_bitmap_resources("${rc}" ids files)
@@ -36,6 +42,8 @@ function(add_gauge_module target)
   if(ARG_DIST)
     set(out_dir ${CMAKE_BINARY_DIR}/dist)
     set_property(GLOBAL APPEND PROPERTY DELIVERED_GAUGE_MODULES ${target})
+    string(REGEX REPLACE "[.][^.]*$" "" module_name "${ARG_OUTPUT}")
+    set_target_properties(${target} PROPERTIES MODULE_NAME ${module_name} PICTURE_WIDTH "${ARG_PICTURE_WIDTH}")
   else()
     set(out_dir ${CMAKE_BINARY_DIR}/test_modules)
   endif()
@@ -46,7 +54,7 @@ function(add_gauge_module target)
     add_version_resource(${target} DESCRIPTION "${ARG_DESCRIPTION}")
   endif()
   target_compile_options(${target} PRIVATE -fno-exceptions -fno-rtti -fno-threadsafe-statics
-    -fno-asynchronous-unwind-tables -Wall -Wextra -Wno-missing-field-initializers)
+    -fno-asynchronous-unwind-tables)
   if(WIN32)
     # A module must load on a clean Windows of the simulator's era and run on
     # its CPUs: Pentium instructions only (no CMOV, FCOMI, MMX or SSE), no
@@ -68,5 +76,4 @@ function(add_gauge_module target)
   else()
     target_link_options(${target} PRIVATE -Wl,-Bsymbolic -Wl,--no-undefined)
   endif()
-  set_property(GLOBAL APPEND PROPERTY GAUGE_MODULES ${target})
 endfunction()

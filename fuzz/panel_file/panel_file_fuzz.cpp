@@ -36,7 +36,7 @@ std::string bitmap_of(unsigned char grey) {
     b[54] = b[55] = b[56] = static_cast<char>(grey);
     return b;
 }
-constexpr uint32_t kPanelGrey = 0xFF101010, kBaitGrey = 0xFFEEEEEE;
+constexpr uint32_t kPanelGrey = 0xFF101010;
 
 // A gauges folder with a few modules, and a panel folder with bitmaps; beside
 // and below them, files a path could reach.

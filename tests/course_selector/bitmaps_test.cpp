@@ -100,8 +100,8 @@ TEST_F(CourseSelectorBitmaps, KnobFrames) {
             for (int x = 0; x < 33; ++x) {
                 const double r = std::hypot(x + 0.5 - 16.5, y + 0.5 - 16.5);
                 const uint32_t pixel = strip().at(33 * k + x, y);
-                if (r > 16.8) ASSERT_EQ(pixel, kBlack) << x << "," << y;
-                if (r < 14.5) ASSERT_NE(pixel, kBlack) << x << "," << y;
+                if (r > 16.8) { ASSERT_EQ(pixel, kBlack) << x << "," << y; }
+                if (r < 14.5) { ASSERT_NE(pixel, kBlack) << x << "," << y; }
             }
         const double a = k * M_PI / 6;
         auto at_radius = [&](double radius, double angle) {

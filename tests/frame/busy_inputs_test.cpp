@@ -38,7 +38,7 @@ TEST(BusyInputs, EveryElementChangesInEveryFrame) {
             for (const core::PlacedElement& element : placed.gauge->elements()) now.push_back(shown(element));
         // The guidance panel's callbacks see its module variables one update late.
         for (size_t i = 0; i < now.size() && frame > 2; ++i)
-            if (!now[i].empty()) ASSERT_NE(now[i], before[i]) << "element " << i << " in frame " << frame;
+            if (!now[i].empty()) { ASSERT_NE(now[i], before[i]) << "element " << i << " in frame " << frame; }
         before = now;
     }
 }

@@ -84,10 +84,10 @@ TEST_F(GuidancePanelBitmaps, Lights) {
                     ASSERT_TRUE(is_grey(unlit.at(x, y)) && unlit.at(x, y) != kBlack) << x << "," << y;
                 } else {
                     ASSERT_EQ(unlit.at(x, y), lit.at(x, y)) << x << "," << y;
-                    if (y >= 14) ASSERT_EQ(unlit.at(x, y), face) << x << "," << y;
+                    if (y >= 14) { ASSERT_EQ(unlit.at(x, y), face) << x << "," << y; }
                     if (unlit.at(x, y) == kWhite) ++label_white;
                 }
-                if (id != 2500) ASSERT_NE(unlit.at(x, y), kBlack) << x << "," << y;
+                if (id != 2500) { ASSERT_NE(unlit.at(x, y), kBlack) << x << "," << y; }
             }
         EXPECT_GT(label_white, 10);
         EXPECT_EQ(unlit.at(2, 14), face);
@@ -130,8 +130,8 @@ TEST_F(GuidancePanelBitmaps, KnobStripAndMask) {
             for (int x = 0; x < 33; ++x) {
                 const double r = std::hypot(x + 0.5 - 16.5, y + 0.5 - 16.5);
                 const uint32_t pixel = strip.at(33 * k + x, y);
-                if (r > 16) ASSERT_EQ(pixel, kBlack) << x << "," << y;
-                if (r < 14.5) ASSERT_NE(pixel, kBlack) << x << "," << y;
+                if (r > 16) { ASSERT_EQ(pixel, kBlack) << x << "," << y; }
+                if (r < 14.5) { ASSERT_NE(pixel, kBlack) << x << "," << y; }
             }
         const double a = k * M_PI / 6;
         auto at_radius = [&](double radius, double angle) {
@@ -174,7 +174,7 @@ TEST_F(GuidancePanelBitmaps, PanelFace) {
     for (int y = 0; y < face.height; ++y)
         for (int x = 0; x < face.width; ++x) {
             const bool ap_button = x >= 186 && x < 186 + 23 && y >= 53 && y < 53 + 25;
-            if (!ap_button) ASSERT_TRUE(is_grey(face.at(x, y))) << x << "," << y;
+            if (!ap_button) { ASSERT_TRUE(is_grey(face.at(x, y))) << x << "," << y; }
         }
 }
 

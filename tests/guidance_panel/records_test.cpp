@@ -76,7 +76,7 @@ TEST_F(GuidancePanelRecords, ElementTable) {
         }
     }
     // each knob shows its own counter
-    const VarCallback* ias = element<MovingImageElement>(15).x.callback;
+    VarCallback* ias = element<MovingImageElement>(15).x.callback;
     EXPECT_NE(ias, element<MovingImageElement>(16).x.callback);
     EXPECT_NE(ias, element<MovingImageElement>(17).x.callback);
     EXPECT_NE(element<MovingImageElement>(16).x.callback, element<MovingImageElement>(17).x.callback);

@@ -27,7 +27,7 @@ TEST(NumberText, IntegersInDecimalOrHexWithinThirtyTwoBits) {
         SCOPED_TRACE(c.word);
         int32_t got = 0;
         ASSERT_EQ(parse_integer(c.word, got), c.ok);
-        if (c.ok) EXPECT_EQ(got, c.value);
+        if (c.ok) { EXPECT_EQ(got, c.value); }
     }
 }
 

@@ -23,7 +23,7 @@ TEST(HoverText, EveryHelpIdOfTheGaugesHasAText) {
         if (gauge.mouse_areas() == nullptr) continue;
         each_area(gauge.mouse_areas()->outermost(), [&](const core::MouseArea& area) {
             int32_t id = area.rect->help_id;
-            if (id != 0) EXPECT_FALSE(live::help_text(id).starts_with("help 0x")) << gauge.name() << " " << id;
+            if (id != 0) { EXPECT_FALSE(live::help_text(id).starts_with("help 0x")) << gauge.name() << " " << id; }
         });
     }
     EXPECT_EQ(live::help_text(0x1234), "help 0x1234");

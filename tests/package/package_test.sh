@@ -5,9 +5,10 @@
 # the gauges in the Gauges folder and the segment font beside it. (The
 # window test then drives the unpacked panelhost.exe view.)
 #
-# usage: package_test.sh ZIP VERSION WORKDIR SCENARIO
+# usage: package_test.sh ZIP VERSION WORKDIR SCENARIO GAUGE_FILE...
 set -euo pipefail
 zip=$1 version=$2 work=$3 scenario=$4
+shift 4
 
 fail() { echo "package_test: $*" >&2; exit 1; }
 
@@ -17,19 +18,9 @@ cmake -E chdir "$work" cmake -E tar xf "$zip" || fail "cannot unpack $zip"
 top=$(basename "$zip" .zip)
 cd "$work/$top" || fail "the zip has no top folder $top"
 
-expected="DSEG-LICENSE.txt
-DSEG7Classic-Regular.ttf
-Gauges/KORVAP.gau
-Gauges/KORVcrs.gau
-Gauges/lumo.dll
-Gauges/quadrant.gau
-Gauges/vantor.gau
-INSTALL.txt
-docs/panel_files.md
-docs/rendering.md
-docs/scenarios.md
-panelhost.exe
-panels/panel.cfg"
+expected=$( (printf '%s\n' DSEG-LICENSE.txt DSEG7Classic-Regular.ttf INSTALL.txt docs/panel_files.md docs/rendering.md \
+        docs/scenarios.md panelhost.exe panels/panel.cfg
+    printf 'Gauges/%s\n' "$@") | LC_ALL=C sort)
 files=$(find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 [ "$files" = "$expected" ] || fail "unexpected contents:
 $files"

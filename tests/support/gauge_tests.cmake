@@ -12,8 +12,6 @@ function(add_gauge_tests gauge)
   if(WIN32)
     return()
   endif()
-  find_package(GTest REQUIRED)
-  include(GoogleTest)
   add_executable(${gauge}_tests ${ARG_SOURCES})
   target_link_libraries(${gauge}_tests PRIVATE gauge_test_support host_core gauge_render GTest::gtest_main)
   target_compile_definitions(${gauge}_tests PRIVATE ${ARG_MACRO}="$<TARGET_FILE:${ARG_MODULE}>"

@@ -73,8 +73,8 @@ TEST(PanelScaler, AChangedBoxReachesEveryWindowPixelItChanges) {
                     ASSERT_TRUE(x >= reach.x && y >= reach.y && x < reach.x + reach.width && y < reach.y + reach.height)
                         << "window pixel " << x << ", " << y << " changed outside the reach";
                 }
-            if (fit.scale >= 1) EXPECT_GT(changed, 0); // below 1 the scaling may pass a pixel by
-            if (fit.scale == static_cast<int32_t>(fit.scale)) EXPECT_EQ(reach.width * reach.height, changed);
+            if (fit.scale >= 1) { EXPECT_GT(changed, 0); } // below 1 the scaling may pass a pixel by
+            if (fit.scale == static_cast<int32_t>(fit.scale)) { EXPECT_EQ(reach.width * reach.height, changed); }
         }
     }
 }

@@ -21,7 +21,7 @@ TEST(StripLayout, SizedToTheWindowWithinReadableBounds) {
         EXPECT_EQ(layout.line_height, c.line_height);
         EXPECT_EQ(layout.lines, c.lines);
         EXPECT_EQ(layout.height, c.lines * c.line_height + viewer::kStripPadding);
-        if (c.height >= 155) EXPECT_LE(layout.height * 3, c.height) << "a third of the window at most";
+        if (c.height >= 155) { EXPECT_LE(layout.height * 3, c.height) << "a third of the window at most"; }
     }
     EXPECT_EQ(strip_layout({700, 495}, false).height, 0) << "hidden";
 }

@@ -8,12 +8,14 @@ static void GAUGE_CALL install(ResourceHandle) {}
 static void GAUGE_CALL routine() {}
 static void GAUGE_CALL generate(int32_t) {}
 
+// A variant that leaves a record out of its lists leaves it unused: those
+// records are [[maybe_unused]].
 static constinit StaticImageElement odd_child = {
     .header = {.kind = 1, .resource_id = 100, .gauge = &gauge_header},
 };
-static constinit ElementHeader* const children[] = {&odd_child.header, nullptr};
+[[maybe_unused]] static constinit ElementHeader* const children[] = {&odd_child.header, nullptr};
 
-static constinit StaticImageElement background = {
+[[maybe_unused]] static constinit StaticImageElement background = {
 #if defined(BREAK_ROOT_KIND)
     .header = {.kind = kString, .resource_id = 100, .gauge = &gauge_header},
 #elif defined(BREAK_UNKNOWN_KIND)
@@ -46,7 +48,7 @@ constinit GaugeHeader gauge_header = {
     .kill = routine,
 };
 
-static void GAUGE_CALL module_init() {}
+[[maybe_unused]] static void GAUGE_CALL module_init() {}
 
 #if !defined(BREAK_NO_LINKAGE)
 constinit ModuleLinkage Linkage = {
