@@ -1,23 +1,20 @@
 #include "viewer/main_window.h"
 
 namespace viewer {
-namespace {
-
-// The desktop window at the start: the panel at `scale` with the strip under it.
-platform::WindowSize starting_size(core::Size panel, double scale) {
-    auto width = static_cast<int32_t>(panel.width * scale), height = static_cast<int32_t>(panel.height * scale);
-    return {width, height + strip_layout({width, height * 3 / 2}, true).height};
-}
-
-} // namespace
 
 MainWindow::MainWindow(live::PanelLayout layout, platform::TextEngine& fonts, platform::WindowSystem& system,
                        const std::string& title, double scale, bool panel_shown,
                        std::function<const StatusText&()> strip_text)
     : PanelWindow(std::move(layout), fonts), strip_text_(std::move(strip_text)), variables_(fonts) {
-    open_desktop(system, title, starting_size(this->layout().size, scale));
+    open_desktop(system, title, own_size(scale));
     desktop()->set_minimum_size(minimum_window(this->layout().size));
     set_shown(panel_shown);
+}
+
+// The panel at `scale` with the strip under it.
+platform::WindowSize MainWindow::own_size(double scale) const {
+    platform::WindowSize panel = PanelWindow::own_size(scale);
+    return {panel.width, panel.height + strip_layout({panel.width, panel.height * 3 / 2}, true).height};
 }
 
 void MainWindow::show(platform::WindowSystem&, double) { set_shown(true); }

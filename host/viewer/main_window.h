@@ -25,6 +25,7 @@ public:
     // Its panel shown or hidden; the desktop window stays.
     void show(platform::WindowSystem& system, double scale) override;
     void hide() override;
+    platform::WindowSize own_size(double scale) const override;
 
     bool strip_shown() const { return strip_shown_; }
     void toggle_strip();

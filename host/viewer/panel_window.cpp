@@ -25,9 +25,12 @@ void PanelWindow::open_desktop(platform::WindowSystem& system, const std::string
     desktop_ = system.open_window(title, size);
 }
 
+platform::WindowSize PanelWindow::own_size(double scale) const {
+    return {static_cast<int32_t>(layout_.size.width * scale), static_cast<int32_t>(layout_.size.height * scale)};
+}
+
 void PanelWindow::show(platform::WindowSystem& system, double scale) {
-    open_desktop(system, title(),
-                 {static_cast<int32_t>(layout_.size.width * scale), static_cast<int32_t>(layout_.size.height * scale)});
+    open_desktop(system, title(), own_size(scale));
     shown_ = true;
     picture_.show_whole();
 }

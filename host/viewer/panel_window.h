@@ -51,10 +51,13 @@ public:
     std::string title() const { return window_title(layout_); }
 
     // Whether its panel is shown. Showing opens its desktop window at its
-    // design size times `scale`, to be drawn whole at the next present;
+    // own size, to be drawn whole at the next present;
     // hiding closes it and lets go of the pointer.
     bool shown() const { return shown_; }
     virtual void show(platform::WindowSystem& system, double scale);
+    // The desktop window's size when it opens: the design size times
+    // `scale`, and whatever the window shows with its panel.
+    virtual platform::WindowSize own_size(double scale) const;
     virtual void hide();
     bool owns(platform::WindowId id) const { return desktop_ && desktop_->id() == id; }
     // Null while it has no desktop window.
