@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # panelhost natively as panelhost.exe is opened on Windows: with no argument
-# it opens the bundled panel live; with one file's path (a file dropped on
-# it) that panel, here one in a folder whose name is not valid UTF-8 (a
+# it opens the bundled panel live; with a module file's path its gauge
+# alone; with a panel file's path (a file dropped on it) that panel, here one in a folder whose name is not valid UTF-8 (a
 # Latin-1 "Flüge", as an old file system keeps it) with its title saved in
 # Windows-1252, shown right in the window's title and the state dump.
 #
@@ -14,6 +14,8 @@ source "$here/window_test.sh" "$1" "$3"
 start_display
 
 open_titled '^panelhost view - Main Panel' # no argument: the bundled panel
+close_viewer
+open_titled '^panelhost view - KORVcrs.gau' "$gauges/KORVcrs.gau" # a module file: its gauge alone
 close_viewer
 
 folder=$work/$'Fl\xfcge'

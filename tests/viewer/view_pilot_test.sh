@@ -26,6 +26,18 @@ run_host view --dump-state "$work/none/state.txt" >out.txt 2>err.txt || status=$
 [ "$(wc -l <err.txt)" -eq 1 ] && grep -qF "folder $(shown_path "$work/none") does not exist" err.txt ||
     fail "missing dump folder: $(cat err.txt)"
 
+# ---- the recording and the pictures' folder, checked at the start the same way ----
+
+for option in --record --shots; do
+    target=$work/none/session.scn
+    [ "$option" = --shots ] && target=$work/none
+    status=0
+    run_host view "$option" "$target" >out.txt 2>err.txt || status=$?
+    [ "$status" -eq 2 ] || fail "$option into a missing folder: exit status $status, expected 2"
+    [ "$(wc -l <err.txt)" -eq 1 ] && grep -qF -- "$option $target: folder" err.txt ||
+        fail "$option into a missing folder: $(cat err.txt)"
+done
+
 # ---- a gauges folder from which no gauge loads: one line naming it and exit 1 ----
 
 status=0
@@ -51,6 +63,24 @@ xdotool mousemove --window "$gone_window" 5 5 key "$close_key"
 wait "$gone_viewer" || fail "the viewer exited with status $? after Esc"
 [ -s gone/state.txt ] || fail "no state written on closing once the folder was back"
 echo "  a failed F12 left the window open"
+
+# ---- the recording's folder gone by the end: the session kept in the temporary folder ----
+
+mkdir recordings
+run_host view --record recordings/session.scn >rec.log 2>&1 &
+rec_viewer=$!
+session_pids+=("$rec_viewer")
+rec_window=$(timeout 20 xdotool search --sync --name '^panelhost view' | head -n 1) || fail "no viewer window appeared"
+rmdir recordings
+xdotool mousemove --window "$rec_window" 5 5 key "$close_key"
+status=0
+wait "$rec_viewer" || status=$?
+[ "$status" -eq 1 ] || fail "a recording that cannot be written: exit status $status, expected 1: $(cat rec.log)"
+fallback=$(tr -d '\r' <rec.log | sed -n 's/.*; the recording was written to \(.*\) instead$/\1/p')
+[ -n "$fallback" ] || fail "a recording that cannot be written: no fallback named: $(cat rec.log)"
+$wine || grep -q '^# ' "$fallback" || fail "the fallback recording $fallback holds no session"
+$wine || rm -f "$fallback"
+echo "  a recording that could not be written went to $fallback"
 
 start_viewer
 
