@@ -90,6 +90,28 @@ std::string utf8_from_windows_1252(std::string_view bytes) {
     return out;
 }
 
+std::string windows_1252_from_utf8(std::string_view text) {
+    if (!is_valid_utf8(text)) return std::string(text);
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        auto c = static_cast<unsigned char>(text[i]);
+        size_t length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        uint32_t code = length == 1 ? c : c & (0x7F >> length);
+        for (size_t k = 1; k < length; ++k) code = code << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        i += length;
+        char byte = '?';
+        if (code < 0x80 || (code >= 0xA0 && code < 0x100)) {
+            byte = static_cast<char>(code);
+        } else {
+            for (int k = 0; k < 32; ++k)
+                if (kWindows1252High[k] == code && code != kReplacement) byte = static_cast<char>(0x80 + k);
+        }
+        out += byte;
+    }
+    return out;
+}
+
 std::string shown_text(std::string_view text) {
     return is_valid_utf8(text) ? std::string(text) : utf8_from_windows_1252(text);
 }

@@ -1,5 +1,7 @@
 #include "viewer/status_strip.h"
 
+#include "core/text_encoding.h"
+
 namespace viewer {
 namespace {
 
@@ -51,7 +53,8 @@ void StatusStrip::draw(render::PixelTarget& target, int32_t width, const StripLa
         if (!whole && shown_[r] == s) return;
         shown_[r] = s;
         render::TextBox& box = lines_[r];
-        box.lay_out(fit_to_width(s, box.box().width, [&](std::string_view t) { return width_of(t); }));
+        box.lay_out(fit_to_width(core::windows_1252_from_utf8(s), box.box().width,
+                                 [&](std::string_view t) { return width_of(t); }));
         box.draw_filled(target, grey(level), kBackground);
         painted.add(box.box());
     };

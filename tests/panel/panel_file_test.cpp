@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/host_error.h"
+#include "core/text_encoding.h"
 #include "panel_file/panel_file.h"
 
 namespace {
@@ -268,6 +269,16 @@ TEST(PanelFile, TextIsReadInTheEncodingItWasSavedIn) {
         ASSERT_EQ(file.windows[0].gauges.size(), 1u);
         EXPECT_EQ(file.windows[0].gauges[0].module, "H\xC3\xB6he");
     }
+}
+
+// What the host draws beside the gauges goes to the text engines as they
+// take a gauge's texts, in Windows-1252: a letter it has is that byte, one
+// it lacks a "?"; and a name that is not UTF-8 is shown as Windows-1252 text.
+TEST(TextEncoding, HostTextForTheTextEnginesAndNamesForWindows) {
+    EXPECT_EQ(core::windows_1252_from_utf8("\xC3\x9C" "bersicht \xE2\x82\xAC 5\xC2\xB0"), "\xDC" "bersicht \x80 5\xB0");
+    EXPECT_EQ(core::windows_1252_from_utf8("\xD0\x9F\xD0\xB8 A"), "?? A");
+    EXPECT_EQ(core::shown_text("Fl\xFCge"), "Fl\xC3\xBCge");
+    EXPECT_EQ(core::shown_text("Fl\xC3\xBCge"), "Fl\xC3\xBCge");
 }
 
 // A line reads the same whatever its line end and indentation: the limit
