@@ -67,19 +67,27 @@ void Panel::remove(Gauge& gauge) {
     if (found != gauges_.end()) gauges_.erase(found);
 }
 
-Gauge& Panel::replace(Gauge& gauge, std::shared_ptr<Module> module) {
-    auto found = std::find_if(gauges_.begin(), gauges_.end(), [&](const auto& g) { return g.get() == &gauge; });
-    if (found == gauges_.end()) throw HostError(module->path() + ": the gauge to replace is not on the panel");
-    GaugeHeader* header = nullptr;
-    for (GaugeHeader* candidate : module->gauges())
-        if (std::strcmp(candidate->name, gauge.name()) == 0) header = candidate;
-    if (header == nullptr) throw HostError(module->path() + ": no gauge named \"" + gauge.name() + "\"");
-    auto fresh = std::make_unique<Gauge>(*this, module, *header, gauge.requested_size());
-    fresh->install();
-    fresh->initialize();
+std::vector<Gauge*> Panel::replace(const std::vector<Gauge*>& gauges, std::shared_ptr<Module> module) {
+    std::vector<std::unique_ptr<Gauge>> fresh;
+    for (const Gauge* gauge : gauges) {
+        auto found = std::find_if(gauges_.begin(), gauges_.end(), [&](const auto& g) { return g.get() == gauge; });
+        if (found == gauges_.end()) throw HostError(module->path() + ": the gauge to replace is not on the panel");
+        GaugeHeader* header = nullptr;
+        for (GaugeHeader* candidate : module->gauges())
+            if (std::strcmp(candidate->name, gauge->name()) == 0) header = candidate;
+        if (header == nullptr) throw HostError(module->path() + ": no gauge named \"" + gauge->name() + "\"");
+        fresh.push_back(std::make_unique<Gauge>(*this, module, *header, gauge->requested_size()));
+        fresh.back()->install();
+        fresh.back()->initialize();
+    }
     modules_[module->path()] = module; // gauges added from now on share the new binding
-    std::swap(*found, fresh);          // `fresh` now holds the old gauge, killed as it goes
-    return **found;
+    std::vector<Gauge*> placed;
+    for (size_t i = 0; i < gauges.size(); ++i) {
+        auto found = std::find_if(gauges_.begin(), gauges_.end(), [&](const auto& g) { return g.get() == gauges[i]; });
+        placed.push_back(fresh[i].get());
+        std::swap(*found, fresh[i]); // `fresh[i]` now holds the old gauge, killed as it goes
+    }
+    return placed;
 }
 
 void Panel::stop_module(const Gauge& gauge) {

@@ -45,12 +45,14 @@ public:
     // Kills the gauge if needed and unbinds its module once no gauge uses it.
     void remove(Gauge& gauge);
 
-    // Puts a gauge of `module` (a fresh binding of `gauge`'s module file) in
-    // `gauge`'s place in the load order: the one of the same name, at the same
-    // requested size, installed and initialized; then kills `gauge` and drops
-    // it. Throws HostError and leaves `gauge` as it was when the new gauge
-    // cannot be found, installed or initialized.
-    Gauge& replace(Gauge& gauge, std::shared_ptr<Module> module);
+    // Puts gauges of `module` (a fresh binding of the gauges' module file) in
+    // the places of `gauges` in the load order: for each, the one of the same
+    // name at the same requested size, installed and initialized; then kills
+    // the old ones and drops them. All or nothing: when one new gauge cannot
+    // be found, installed or initialized, the ones made so far are dropped
+    // and every old gauge is left as it was. Returns the new gauges in the
+    // order of `gauges`; throws HostError("PATH: reason").
+    std::vector<Gauge*> replace(const std::vector<Gauge*>& gauges, std::shared_ptr<Module> module);
 
     // Stops `gauge` and every other gauge of its module (which shares its
     // state): the host calls none of them again (Gauge::stop).

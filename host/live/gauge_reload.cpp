@@ -57,10 +57,11 @@ std::vector<GaugeReloader::Replaced> GaugeReloader::reload(core::Panel& panel, c
 
     std::shared_ptr<core::Module> module = bind_copy(path);
 
-    // Each new gauge is installed before its old one goes: one that fails
-    // leaves its old gauge running.
+    // Every new gauge is installed before the old ones go: one that fails
+    // leaves all the old gauges running, as they share their module's state.
+    std::vector<core::Gauge*> fresh = panel.replace(of_file, module);
     std::vector<Replaced> replaced;
-    for (core::Gauge* old_gauge : of_file) replaced.push_back({old_gauge, &panel.replace(*old_gauge, module)});
+    for (size_t i = 0; i < of_file.size(); ++i) replaced.push_back({of_file[i], fresh[i]});
     return replaced;
 }
 

@@ -38,8 +38,8 @@ public:
 
     // Reloads every gauge of `panel` bound from the module file `path`; none
     // is an empty list. Throws HostError("PATH: reason") when the file cannot
-    // be bound (every gauge left as it was) or a gauge of it cannot be
-    // installed from it (that gauge and those after it left as they were).
+    // be bound or a gauge of it cannot be installed from it (every gauge left
+    // as it was).
     std::vector<Replaced> reload(core::Panel& panel, const std::string& path);
 
 private:

@@ -72,6 +72,20 @@ TEST_F(Reload, AFileThatCannotBeBoundLeavesTheOldGaugeRunning) {
     EXPECT_STREQ(probe_->element(1)->text_data(), "007 OLD");
 }
 
+// The gauges of one module file share its state: a reload that cannot
+// replace every one of them replaces none.
+TEST_F(Reload, AGaugeThatCannotBeReplacedLeavesEveryGaugeOfTheFileAsItWas) {
+    install(fs::path(TEST_MODULES_DIR) / "probe_reload_new.gau", module_path());
+    core::Panel elsewhere; // a gauge of another panel, which this one cannot replace
+    elsewhere.set_binder([&](const std::string& path) { return reloader_.bind_copy(path); });
+    core::Gauge& stray = elsewhere.load((fs::path(TEST_MODULES_DIR) / "probe_reload_old.gau").string());
+    EXPECT_THROW(panel_.replace({probe_, &stray}, reloader_.bind_copy(module_path().string())), core::HostError);
+    ASSERT_EQ(panel_.gauges().at(1).get(), probe_);
+    live_->set_variable(0x6B, 7);
+    live_->frame();
+    EXPECT_STREQ(probe_->element(1)->text_data(), "007 OLD");
+}
+
 // Bound from a private copy, the gauge runs on whatever is written into its
 // file, and a rebuild written in place reloads like one renamed into place.
 TEST(ReloadFromCopies, AFileWrittenInPlaceLeavesTheRunningGaugeAlone) {
