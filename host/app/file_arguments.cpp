@@ -15,6 +15,11 @@ bool is_module_file(const std::string& path) {
     return panel_file::has_module_ending(path) && std::filesystem::is_regular_file(platform::file_path(path), error);
 }
 
+bool names_a_file(const std::string& argument) {
+    return argument.find_first_of("/\\") != std::string::npos || panel_file::lower(argument).ends_with(".cfg") ||
+           panel_file::has_module_ending(argument);
+}
+
 bool opens_in_view(const std::string& path) {
     std::error_code error;
     std::filesystem::file_status status = std::filesystem::status(platform::file_path(path), error);

@@ -11,6 +11,10 @@ namespace app {
 // .dll) that exists: view opens each.
 bool opens_in_view(const std::string& path);
 
+// ARGUMENT reads as a file's name rather than a command: it holds a folder
+// separator or ends as a panel or module file does.
+bool names_a_file(const std::string& argument);
+
 // A module file that exists, by its ending: view shows its gauge alone.
 bool is_module_file(const std::string& path);
 

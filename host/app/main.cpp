@@ -68,6 +68,10 @@ int dispatch(const std::vector<std::string>& arguments) {
     if (const Command* command = command_named(first))
         return run_command(*command, {arguments.begin() + 1, arguments.end()});
     if (arguments.size() == 1 && view != nullptr && app::opens_in_view(first)) return run_command(*view, arguments);
+    if (arguments.size() == 1 && app::names_a_file(first)) {
+        std::fprintf(stderr, "panelhost: %s: no such file or folder\n", first.c_str());
+        return 2;
+    }
     std::fprintf(stderr, "panelhost: unknown command \"%s\" (see panelhost --help)\n", first.c_str());
     return 2;
 }

@@ -7,7 +7,8 @@
 # window titles right, in the state dump and on the window itself. A folder
 # typed in quotes with its closing backslash is the folder. Then the
 # double-click and the dropped file: panelhost.exe with no argument, and with
-# a panel file's path alone, opens the live panel.
+# a panel file's path alone, opens the live panel; one that ends in an error
+# keeps its console open until a key is pressed.
 #
 # usage: named_folders_test.sh ZIP WORKDIR SCENARIO   (run by ctest under wine)
 set -euo pipefail
@@ -76,4 +77,17 @@ open_titled '^panelhost view - Main Panel' # no argument: the bundled panel
 close_viewer
 open_titled "^panelhost view - .*bersicht Pilot" "$PWD/panels/ansi.cfg"
 close_viewer
+
+# A double-click that ends in an error: panelhost.exe in a console of its own
+# keeps it open, with the message, until a key is pressed.
+wine start /wait panelhost.exe nosuch.cfg >start.log 2>&1 &
+starter=$!
+session_pids+=("$starter")
+console=$(timeout 30 xdotool search --sync --onlyvisible --name 'panelhost.exe$' | head -n 1) ||
+    fail "no console window for panelhost.exe started on its own"
+sleep 2
+kill -0 "$starter" 2>/dev/null || fail "the console closed before a key was pressed: $(cat start.log)"
+xdotool mousemove --window "$console" 20 20 click 1 key --window "$console" a
+for _ in $(seq 100); do kill -0 "$starter" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$starter" 2>/dev/null && fail "the console stayed open after a key"
 echo "$test_name: passed"
