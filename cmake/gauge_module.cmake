@@ -1,29 +1,72 @@
 # add_gauge_module(<target> OUTPUT <file name> RESOURCES <script.rc> SOURCES <files...>
-#                  [DESCRIPTION <text>] [DIST [PICTURE_WIDTH <pixels>]])
+#                  [DESCRIPTION <text>] [NAMES <file.names>] [DIST [PICTURE_WIDTH <pixels>] | GAUGES_FOLDER])
 #
 # Builds one gauge module from its sources plus the framework: on Windows a PE32
 # DLL with no C runtime, exporting only Linkage and ImportTable and carrying its
 # bitmaps as BITMAP resources; elsewhere a shared object with the same bitmaps
-# embedded. A DESCRIPTION becomes the Windows file's version resource.
+# embedded. A DESCRIPTION becomes the Windows file's version resource. A NAMES
+# file (the author's names of help ids and variables for the live panel,
+# README.md) is copied beside the module as <module name>.names.
 #
 # DIST modules are the delivered gauges: they go to <build>/dist, and the
 # global property DELIVERED_GAUGE_MODULES lists their targets, which every
 # room that runs, tests, draws or ships the gauges takes them from. Each
 # carries MODULE_NAME, its file name without the extension (as a panel file
 # names it), and PICTURE_WIDTH, the width docs/ draws its picture at (without
-# one, its background's width). The other modules go to <build>/test_modules.
+# one, its background's width). GAUGES_FOLDER modules go to <build>/dist too,
+# where the viewer and render find them, but are no delivered gauges (not in
+# the release zip). The other modules go to <build>/${GAUGE_OTHER_MODULES_FOLDER}:
+# test_modules in this project, gauges in an author's project through the
+# installed package (PanelGaugesConfig.cmake).
+#
+# Every bitmap the .rc names must be there or be drawn: a missing one that an
+# add_gauge_bitmaps of the same folder draws is drawn before the module is
+# built (an author's first build); one that nothing makes stops the configure
+# with one line naming it.
 include(${CMAKE_CURRENT_LIST_DIR}/resource_script.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/version_resource.cmake)
 
 set(GAUGE_FRAMEWORK_DIR ${CMAKE_CURRENT_LIST_DIR}/../framework)
+if(NOT DEFINED GAUGE_OTHER_MODULES_FOLDER)
+  set(GAUGE_OTHER_MODULES_FOLDER test_modules)
+endif()
+
+# Run at the end of the folder that added `target`: its missing bitmaps are
+# drawn by the artwork program add_gauge_bitmaps registered for their folder.
+function(_gauge_module_missing_bitmaps target rc)
+  get_target_property(missing ${target} MISSING_BITMAPS)
+  foreach(file IN LISTS missing)
+    get_filename_component(folder "${file}" DIRECTORY)
+    get_property(draw GLOBAL PROPERTY "GAUGE_BITMAP_DRAWER ${folder}")
+    if(NOT draw)
+      file(RELATIVE_PATH shown ${CMAKE_SOURCE_DIR} "${file}")
+      message(FATAL_ERROR "${rc} names ${shown}, which is not there and which no add_gauge_bitmaps draws")
+    endif()
+    list(APPEND drawn_by_${draw} "${file}")
+    list(APPEND drawers ${draw})
+  endforeach()
+  list(REMOVE_DUPLICATES drawers)
+  foreach(draw IN LISTS drawers)
+    list(GET drawn_by_${draw} 0 first)
+    get_filename_component(folder "${first}" DIRECTORY)
+    add_custom_command(OUTPUT ${drawn_by_${draw}} COMMAND ${draw} ${folder} DEPENDS ${draw}
+      COMMENT "Drawing the bitmaps of ${target}")
+  endforeach()
+endfunction()
 
 function(add_gauge_module target)
-  cmake_parse_arguments(ARG "DIST" "OUTPUT;RESOURCES;DESCRIPTION;PICTURE_WIDTH" "SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "DIST;GAUGES_FOLDER" "OUTPUT;RESOURCES;DESCRIPTION;PICTURE_WIDTH;NAMES" "SOURCES" ${ARGN})
   get_filename_component(rc "${ARG_RESOURCES}" ABSOLUTE)
   set(sources ${ARG_SOURCES} ${GAUGE_FRAMEWORK_DIR}/module_entry.cpp)
   read_bitmap_resources("${rc}" ids files)
   get_filename_component(rc_dir "${rc}" DIRECTORY)
   list(TRANSFORM files PREPEND "${rc_dir}/")
+  set(missing "")
+  foreach(file IN LISTS files)
+    if(NOT EXISTS "${file}")
+      list(APPEND missing "${file}")
+    endif()
+  endforeach()
   if(WIN32)
     list(APPEND sources "${rc}")
     # windres reads the bitmaps without the build knowing: a redrawn bitmap
@@ -39,19 +82,30 @@ function(add_gauge_module target)
   endif()
   add_library(${target} SHARED ${sources})
   target_include_directories(${target} PRIVATE ${GAUGE_FRAMEWORK_DIR})
+  if(missing)
+    set_target_properties(${target} PROPERTIES MISSING_BITMAPS "${missing}")
+    # A deferred call's arguments are read when it runs: written out here.
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL _gauge_module_missing_bitmaps [[${target}]] [[${ARG_RESOURCES}]])")
+  endif()
   if(ARG_DIST)
     set(out_dir ${CMAKE_BINARY_DIR}/dist)
     set_property(GLOBAL APPEND PROPERTY DELIVERED_GAUGE_MODULES ${target})
     string(REGEX REPLACE "[.][^.]*$" "" module_name "${ARG_OUTPUT}")
     set_target_properties(${target} PROPERTIES MODULE_NAME ${module_name} PICTURE_WIDTH "${ARG_PICTURE_WIDTH}")
+  elseif(ARG_GAUGES_FOLDER)
+    set(out_dir ${CMAKE_BINARY_DIR}/dist)
   else()
-    set(out_dir ${CMAKE_BINARY_DIR}/test_modules)
+    set(out_dir ${CMAKE_BINARY_DIR}/${GAUGE_OTHER_MODULES_FOLDER})
   endif()
   set_target_properties(${target} PROPERTIES PREFIX "" OUTPUT_NAME "${ARG_OUTPUT}" SUFFIX ""
     RUNTIME_OUTPUT_DIRECTORY ${out_dir} LIBRARY_OUTPUT_DIRECTORY ${out_dir}
     CXX_VISIBILITY_PRESET hidden)
   if(ARG_DESCRIPTION)
     add_version_resource(${target} DESCRIPTION "${ARG_DESCRIPTION}")
+  endif()
+  if(ARG_NAMES)
+    string(REGEX REPLACE "[.][^.]*$" "" stem "${ARG_OUTPUT}")
+    configure_file(${ARG_NAMES} ${out_dir}/${stem}.names COPYONLY)
   endif()
   target_compile_options(${target} PRIVATE -fno-exceptions -fno-rtti -fno-threadsafe-statics
     -fno-asynchronous-unwind-tables)

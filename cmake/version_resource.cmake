@@ -4,7 +4,10 @@
 # product name and the project's version, as a user sees them in the file's
 # properties. Does nothing outside Windows builds.
 set(VERSION_RESOURCE_TEMPLATE ${CMAKE_CURRENT_LIST_DIR}/version_info.rc.in)
-set(PRODUCT_NAME "Airliner panel gauges")
+# An author's project through the package names its own product (PanelGaugesConfig.cmake).
+if(NOT DEFINED PRODUCT_NAME)
+  set(PRODUCT_NAME "Airliner panel gauges")
+endif()
 
 function(add_version_resource target)
   cmake_parse_arguments(ARG "" "DESCRIPTION" "" ${ARGN})
@@ -27,6 +30,12 @@ function(add_version_resource target)
   endif()
   set(FILE_NAME "${name}${suffix}")
   set(FILE_DESCRIPTION "${ARG_DESCRIPTION}")
+  # A project without a version (project(NAME) alone) is version 0.0.0.
+  foreach(part MAJOR MINOR PATCH)
+    if(NOT PROJECT_VERSION_${part})
+      set(PROJECT_VERSION_${part} 0)
+    endif()
+  endforeach()
   set(rc ${CMAKE_CURRENT_BINARY_DIR}/${target}_version.rc)
   configure_file(${VERSION_RESOURCE_TEMPLATE} ${rc} @ONLY)
   target_sources(${target} PRIVATE ${rc})
