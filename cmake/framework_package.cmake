@@ -18,6 +18,7 @@ install(FILES
   ${PROJECT_SOURCE_DIR}/cmake/resource_script.cmake
   ${PROJECT_SOURCE_DIR}/cmake/embed_bitmaps.cmake
   ${PROJECT_SOURCE_DIR}/cmake/compare_bitmaps.cmake
+  ${PROJECT_SOURCE_DIR}/cmake/check_bitmaps_drawn.cmake
   ${PROJECT_SOURCE_DIR}/cmake/version_resource.cmake
   ${PROJECT_SOURCE_DIR}/cmake/version_info.rc.in
   ${PROJECT_SOURCE_DIR}/cmake/i686-w64-mingw32.cmake

@@ -39,8 +39,8 @@ function(_gauge_module_missing_bitmaps target rc)
     get_filename_component(folder "${file}" DIRECTORY)
     get_property(draw GLOBAL PROPERTY "GAUGE_BITMAP_DRAWER ${folder}")
     if(NOT draw)
-      file(RELATIVE_PATH shown ${CMAKE_SOURCE_DIR} "${file}")
-      message(FATAL_ERROR "${rc} names ${shown}, which is not there and which no add_gauge_bitmaps draws")
+      file(RELATIVE_PATH shown ${CMAKE_CURRENT_SOURCE_DIR} "${file}")
+      message(FATAL_ERROR "${rc} names ${shown}, but nothing draws it")
     endif()
     list(APPEND drawn_by_${draw} "${file}")
     list(APPEND drawers ${draw})
@@ -49,8 +49,11 @@ function(_gauge_module_missing_bitmaps target rc)
   foreach(draw IN LISTS drawers)
     list(GET drawn_by_${draw} 0 first)
     get_filename_component(folder "${first}" DIRECTORY)
-    add_custom_command(OUTPUT ${drawn_by_${draw}} COMMAND ${draw} ${folder} DEPENDS ${draw}
-      COMMENT "Drawing the bitmaps of ${target}")
+    string(REPLACE ";" "|" files "${drawn_by_${draw}}") # one word on the command line
+    add_custom_command(OUTPUT ${drawn_by_${draw}} COMMAND ${draw} ${folder}
+      COMMAND ${CMAKE_COMMAND} -DRC=${rc} -DFROM=${CMAKE_CURRENT_SOURCE_DIR} -DDRAW=${draw} -DFILES=${files}
+              -P ${GAUGE_FRAMEWORK_DIR}/../cmake/check_bitmaps_drawn.cmake
+      DEPENDS ${draw} COMMENT "Drawing the bitmaps of ${target}" VERBATIM)
   endforeach()
 endfunction()
 
