@@ -2,6 +2,7 @@
 
 #include "core/display_size.h"
 #include "core/host_error.h"
+#include "panel_file/panel_file.h"
 
 namespace bench {
 namespace {
@@ -21,21 +22,35 @@ live::PanelLayout scaled(live::PanelLayout layout, int32_t scale) {
 
 BundledPanel::BundledPanel(const std::string& panel_file, const std::string& gauges_dir, int32_t scale,
                            const std::string& font_folder, std::ostream& warnings)
-    : scale_(scale), fonts_(font_folder, warnings),
-      layout_(scaled(live::load_panel_layout(panel_, panel_file, gauges_dir), scale)),
-      painter_(fonts_, layout_.background), canvas_(layout_.size) {
-    for (const live::PlacedGauge& placed : layout_.gauges) painter_.add(*placed.gauge, placed.x, placed.y);
+    : scale_(scale), fonts_(font_folder, warnings) {
+    panel_file::PanelFile file = panel_file::read_panel_file(panel_file);
+    for (const panel_file::Window& window : file.windows) {
+        live::PanelLayout layout = scaled(live::load_panel_layout(panel_, file, gauges_dir, window.number), scale);
+        render::Rgb background = layout.background;
+        core::Size size = layout.size;
+        auto& added = windows_.emplace_back(
+            new Window{std::move(layout), render::PanelPainter(fonts_, background), render::Canvas(size)});
+        for (const live::PlacedGauge& placed : added->layout.gauges)
+            added->painter.add(*placed.gauge, placed.x, placed.y);
+    }
+}
+
+size_t BundledPanel::gauge_count() const {
+    size_t count = 0;
+    for (const auto& window : windows_) count += window->layout.gauges.size();
+    return count;
 }
 
 core::Gauge& BundledPanel::gauge(std::string_view name) const {
-    for (const live::PlacedGauge& placed : layout_.gauges)
-        if (name == placed.gauge->name()) return *placed.gauge;
-    throw core::HostError("the bundled panel has no gauge \"" + std::string(name) + "\"");
+    for (const auto& window : windows_)
+        for (const live::PlacedGauge& placed : window->layout.gauges)
+            if (name == placed.gauge->name()) return *placed.gauge;
+    throw core::HostError("the panel has no gauge \"" + std::string(name) + "\"");
 }
 
 void BundledPanel::frame(render::Lighting lighting) {
     panel_.cycle();
-    painter_.paint(canvas_, lighting);
+    for (const auto& window : windows_) window->painter.paint(window->canvas, lighting);
 }
 
 void BundledPanel::click(core::Gauge& gauge, int32_t art_x, int32_t art_y) {

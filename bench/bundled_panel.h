@@ -1,10 +1,12 @@
-// The bundled panel (panels/panel.cfg, its gauges at their bundled sizes) as
-// the benchmarks and the frame tests run it: loaded from the gauges folder,
-// every gauge's display size and place multiplied by a whole scale, and
-// painted on one canvas of the panel's size at that scale.
+// A panel file (by default the bundled panel, panels/panel.cfg) as the
+// benchmarks and the frame tests run it: every window loaded from the gauges
+// folder into one panel, every gauge's display size and place multiplied by a
+// whole scale, and each window painted on a canvas of its own of the window's
+// size at that scale.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -26,16 +28,26 @@ public:
     BundledPanel(const std::string& panel_file, const std::string& gauges_dir, int32_t scale,
                  const std::string& font_folder, std::ostream& warnings);
 
+    struct Window {
+        live::PanelLayout layout; // places and sizes at the scale
+        render::PanelPainter painter;
+        render::Canvas canvas;
+    };
+
     int32_t scale() const { return scale_; }
     core::Panel& panel() { return panel_; }
-    render::Canvas& canvas() { return canvas_; }
-    render::PanelPainter& painter() { return painter_; }
-    const std::vector<live::PlacedGauge>& gauges() const { return layout_.gauges; }
-    render::Rgb background() const { return layout_.background; }
-    // The gauge of that name; throws core::HostError when the panel has none.
+    const std::vector<std::unique_ptr<Window>>& windows() const { return windows_; }
+    // The first window's.
+    render::Canvas& canvas() { return windows_.front()->canvas; }
+    render::PanelPainter& painter() { return windows_.front()->painter; }
+    const std::vector<live::PlacedGauge>& gauges() const { return windows_.front()->layout.gauges; }
+    render::Rgb background() const { return windows_.front()->layout.background; }
+    // How many gauges every window places together.
+    size_t gauge_count() const;
+    // The first gauge of that name; throws core::HostError when the panel has none.
     core::Gauge& gauge(std::string_view name) const;
 
-    // One frame: every gauge's update cycle, then the panel painted.
+    // One frame: every gauge's update cycle, then every window painted.
     void frame(render::Lighting lighting = render::Lighting::day);
     // A left click at a point of the gauge's art, as the pointer would make it
     // at the gauge's display size.
@@ -45,9 +57,7 @@ private:
     int32_t scale_;
     platform::TextEngine fonts_;
     core::Panel panel_;
-    live::PanelLayout layout_; // places and sizes at the scale
-    render::PanelPainter painter_;
-    render::Canvas canvas_;
+    std::vector<std::unique_ptr<Window>> windows_;
 };
 
 } // namespace bench

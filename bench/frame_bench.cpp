@@ -41,11 +41,14 @@ it, against a memcpy of the panel's framebuffer; the busy frame painted
 whole (its lighting switched at every frame); the gauges' update cost alone;
 the busy frame at 1x, 2x and 4x display size. Then the cost per displayed
 pixel, heap allocations per steady-state frame, the modules' sizes outside
-their bitmaps, and on the last line "frame/floor: X", the busy frame at 1x
+their bitmaps, the panel's figures at 1x (busy frame per gauge, busy / floor,
+whole / floor, the boxes a busy frame paints again and their share of the
+panel), and on the last line "frame/floor: X", the busy frame at 1x
 over the floor at 1x.
 
 options:
-  --panel FILE             the panel file (default: the bundled panels/panel.cfg)
+  --panel FILE             the panel file, every window of it (default: the
+                           bundled panels/panel.cfg; bench/panels has larger ones)
   --modules DIR            the native gauges folder (default: this build's dist)
   --windows-modules DIR    the Windows modules to size (default: build/windows/dist;
                            left out when the folder is missing)
@@ -101,8 +104,16 @@ WarmPanel warm_panel(int32_t scale) {
     return {panel, *current_inputs};
 }
 
-size_t framebuffer_bytes(bench::BundledPanel& panel) {
-    return static_cast<size_t>(panel.canvas().stride()) * panel.canvas().size().height * sizeof(uint32_t);
+// Every window's framebuffer together.
+size_t framebuffer_bytes(const bench::BundledPanel& panel) {
+    size_t bytes = 0;
+    for (const auto& window : panel.windows())
+        bytes += static_cast<size_t>(window->canvas.stride()) * window->canvas.size().height * sizeof(uint32_t);
+    return bytes;
+}
+
+double panel_pixels(const bench::BundledPanel& panel) {
+    return static_cast<double>(framebuffer_bytes(panel) / sizeof(uint32_t));
 }
 
 void busy_frame(benchmark::State& state, int32_t scale) {
@@ -111,8 +122,7 @@ void busy_frame(benchmark::State& state, int32_t scale) {
         inputs.step();
         panel.frame();
     }
-    core::Size size = panel.canvas().size();
-    state.counters["pixels"] = static_cast<double>(size.width) * size.height;
+    state.counters["pixels"] = panel_pixels(panel);
 }
 
 // The busy frame with the lighting switched at every frame: each paint is a
@@ -231,6 +241,49 @@ Allocations count_allocations() {
     return counted;
 }
 
+// What a busy frame paints again at 1x: its changed boxes (every window's)
+// and the share of the panel's pixels they hold, the mean over some frames.
+struct Changes {
+    double boxes = 0, share = 0;
+    static constexpr int kFrames = 50;
+};
+
+Changes count_changes() {
+    auto [panel, inputs] = warm_panel(1);
+    Changes counted;
+    for (int i = 0; i < Changes::kFrames; ++i) {
+        inputs.step();
+        panel.frame();
+        for (const auto& window : panel.windows()) {
+            core::Size size = window->canvas.size();
+            for (const render::PixelBox& box : window->painter.changed()) {
+                render::PixelBox on = render::intersect(box, {0, 0, size.width, size.height});
+                counted.boxes += 1;
+                counted.share += static_cast<double>(on.width) * on.height;
+            }
+        }
+    }
+    counted.boxes /= Changes::kFrames;
+    counted.share /= Changes::kFrames * panel_pixels(panel);
+    return counted;
+}
+
+// The panel's figures at 1x: the busy frame's cost per gauge and its ratio to
+// the floor, the whole frame's ratio to the floor.
+void print_panel(const KeepingReporter& reporter, const Changes& changes) {
+    bench::BundledPanel& panel = bundled_panel(1);
+    std::printf("\npanel %s: %zu gauges in %zu window(s), %.0f pixels\n", options.panel.c_str(), panel.gauge_count(),
+                panel.windows().size(), panel_pixels(panel));
+    const double* busy = reporter.find(busy_name(1));
+    const double* whole = reporter.find("whole_frame/1x");
+    const double* floor = reporter.find(floor_name(1));
+    if (busy != nullptr) std::printf("  busy/gauge: %.2f us\n", *busy * 1e6 / static_cast<double>(panel.gauge_count()));
+    if (busy != nullptr && floor != nullptr) std::printf("  busy/floor: %.2f\n", *busy / *floor);
+    if (whole != nullptr && floor != nullptr) std::printf("  whole/floor: %.2f\n", *whole / *floor);
+    std::printf("  changed boxes a busy frame: %.1f, %.1f %% of the panel painted\n", changes.boxes,
+                changes.share * 100);
+}
+
 void print_growth(const KeepingReporter& reporter) {
     std::printf("\nbusy frame by display size:\n");
     std::printf("  %-6s %10s %12s %14s %12s %8s\n", "scale", "pixels", "busy (us)", "per pixel (ns)", "floor (us)",
@@ -239,8 +292,7 @@ void print_growth(const KeepingReporter& reporter) {
         const double* busy = reporter.find(busy_name(scale));
         const double* floor = reporter.find(floor_name(scale));
         if (busy == nullptr) continue;
-        core::Size size = bundled_panel(scale).canvas().size();
-        double pixels = static_cast<double>(size.width) * size.height;
+        double pixels = panel_pixels(bundled_panel(scale));
         std::printf("  %-6s %10.0f %12.1f %14.3f", (std::to_string(scale) + "x").c_str(), pixels, *busy * 1e6,
                     *busy * 1e9 / pixels);
         if (floor != nullptr) std::printf(" %12.1f %8.2f", *floor * 1e6, *busy / *floor);
@@ -327,12 +379,14 @@ int main(int argc, char** argv) {
     if (int status = parse_options(argc, argv)) return status;
     try {
         Allocations allocations = count_allocations();
+        Changes changes = count_changes();
         register_benchmarks();
         KeepingReporter reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);
         benchmark::Shutdown();
 
         print_growth(reporter);
+        print_panel(reporter, changes);
         print_module_sizes();
         std::printf("\nheap allocations per steady-state frame at 1x: busy %g, idle %g (%d frames each)\n",
                     static_cast<double>(allocations.busy) / Allocations::kFrames,
