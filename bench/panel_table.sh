@@ -12,7 +12,7 @@ echo "|---|---:|---:|---:|---:|---|"
 for file in "$panels"/own_sizes_x{1,2,4,8}.cfg "$panels"/widths_{75,150}_x{1,8}.cfg "$panels"/three_windows_x8.cfg; do
     out=$("$bench" --panel "$file" --benchmark_filter='^(busy_frame|floor_memcpy|whole_frame)/1x$' \
         --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true 2>/dev/null || true)
-    pick() { sed -n "s/^  $1: \([0-9.]*\).*/\1/p" <<<"$out"; }
+    pick() { sed -n "s#^  $1: \([0-9.]*\).*#\1#p" <<<"$out"; }
     gauges=$(sed -n 's/^panel .*: \([0-9]*\) gauges.*/\1/p' <<<"$out")
     changes=$(sed -n 's/^  changed boxes a busy frame: \([0-9.]*\), \([0-9.]*\) %.*/\1 → \2 %/p' <<<"$out")
     echo "| $(basename "$file" .cfg) | $gauges | $(pick busy/gauge) µs | $(pick busy/floor) | $(pick whole/floor) | $changes |"
