@@ -6,21 +6,23 @@ void Damage::add(PixelBox box) {
     if (box.empty()) return;
     box.x += origin_x_;
     box.y += origin_y_;
-    // Each merge may reach further boxes, so look again from the start.
-    for (size_t i = 0; i < count_;) {
-        if (overlap(boxes_[i], box)) {
-            box = bounding(box, boxes_[i]);
-            boxes_[i] = boxes_[--count_];
-            i = 0;
-        } else {
-            ++i;
+    // A box that grew by a merge may reach boxes of the group passed already:
+    // one more pass over the group, only then.
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (size_t i = group_; i < boxes_.size();) {
+            if (overlap(boxes_[i], box)) {
+                PixelBox both = bounding(box, boxes_[i]);
+                grown = grown || !(both == box);
+                box = both;
+                boxes_[i] = boxes_.back();
+                boxes_.pop_back();
+            } else {
+                ++i;
+            }
         }
     }
-    if (count_ == kRoom) {
-        for (size_t i = 0; i < count_; ++i) box = bounding(box, boxes_[i]);
-        count_ = 0;
-    }
-    boxes_[count_++] = box;
+    boxes_.push_back(box);
 }
 
 } // namespace render

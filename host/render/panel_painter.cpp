@@ -1,5 +1,7 @@
 #include "render/panel_painter.h"
 
+#include <algorithm>
+
 namespace render {
 
 void PanelPainter::add(const core::Gauge& gauge, int32_t x, int32_t y) {
@@ -24,12 +26,24 @@ const StaticLayer& PanelPainter::static_layer(core::Size size, Lighting lighting
     return layer;
 }
 
+// The gauges' boxes indexed again when one has moved or been resized.
+void PanelPainter::update_grid(core::Size canvas) {
+    boxes_.clear();
+    for (const Place& place : places_) {
+        core::Size size = place.painter->gauge().display_size();
+        boxes_.push_back({place.x, place.y, size.width, size.height});
+    }
+    if (!grid_.holds(canvas, boxes_)) grid_.build(canvas, boxes_);
+}
+
 // Over a copy of the static layer, the elements after each gauge's static
 // images. Once a gauge has drawn such an element here, every later gauge is
-// drawn whole, static images too: they may lie over what it drew.
-void PanelPainter::paint_above_static(Canvas& canvas, const PixelBox& box) {
+// drawn whole, static images too: they may lie over what it drew. Gauges the
+// box does not meet draw nothing there and are passed over.
+void PanelPainter::paint_above_static(Canvas& canvas, const PixelBox& box, std::span<const uint32_t> meeting) {
     bool above_changing = false;
-    for (Place& place : places_) {
+    for (uint32_t p : meeting) {
+        Place& place = places_[p];
         PixelTarget target = canvas.target(place.x, place.y, place.painter->gauge().display_size());
         PixelTarget part = target.within({box.x - place.x, box.y - place.y, box.width, box.height});
         if (place.painter->draw(part, above_changing ? 0 : place.painter->static_elements())) above_changing = true;
@@ -39,31 +53,39 @@ void PanelPainter::paint_above_static(Canvas& canvas, const PixelBox& box) {
 // One changed box: from the topmost element that covers all of it (nothing
 // under that shows there), else from the static layer.
 void PanelPainter::paint_box(Canvas& canvas, const StaticLayer& below, const PixelBox& box) {
-    for (size_t p = places_.size(); p-- > 0;) {
-        const Place& place = places_[p];
+    std::span<const uint32_t> meeting = grid_.meeting(box);
+    for (size_t k = meeting.size(); k-- > 0;) {
+        const Place& place = places_[meeting[k]];
         auto element = place.painter->covering({box.x - place.x, box.y - place.y, box.width, box.height});
         if (!element) continue;
-        for (size_t q = p; q < places_.size(); ++q) {
-            Place& over = places_[q];
+        for (size_t j = k; j < meeting.size(); ++j) {
+            Place& over = places_[meeting[j]];
             PixelTarget target = canvas.target(over.x, over.y, over.painter->gauge().display_size());
             PixelTarget part = target.within({box.x - over.x, box.y - over.y, box.width, box.height});
-            over.painter->draw(part, q == p ? *element : 0);
+            over.painter->draw(part, j == k ? *element : 0);
         }
         return;
     }
     canvas.target(0, 0, canvas.size()).within(box).copy(below.pixels(), 0, 0);
-    paint_above_static(canvas, box);
+    paint_above_static(canvas, box, meeting);
 }
 
 void PanelPainter::paint(Canvas& canvas, Lighting lighting) {
     bool whole = !last_ || last_->canvas != canvas.identity() || last_->drawings != canvas.drawings() ||
                  last_->lighting != lighting;
     damage_.clear();
+    // At most two boxes for each element (before and after) and two for the
+    // gauge's box: room made here, so a frame allocates nothing once the
+    // gauges are installed.
+    size_t most = 0;
+    for (const Place& place : places_) most += 2 * place.painter->gauge().elements().size() + 2;
+    damage_.reserve(std::max(most, places_.size()));
     for (Place& place : places_) {
         damage_.move_to(place.x, place.y);
         place.painter->refresh(lighting, whole ? nullptr : &damage_);
     }
     const StaticLayer& below = static_layer(canvas.size(), lighting);
+    update_grid(canvas.size());
 
     if (whole) {
         // Every gauge's box (those that overlap merged) over the whole static layer.
@@ -73,7 +95,7 @@ void PanelPainter::paint(Canvas& canvas, Lighting lighting) {
             core::Size size = place.painter->gauge().display_size();
             damage_.add({place.x, place.y, size.width, size.height});
         }
-        for (const PixelBox& box : damage_) paint_above_static(canvas, box);
+        for (const PixelBox& box : damage_) paint_above_static(canvas, box, grid_.meeting(box));
         damage_.clear();
         damage_.add({0, 0, canvas.size().width, canvas.size().height});
     } else {

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "core/gauge.h"
@@ -27,6 +28,7 @@
 #include "render/gauge_painter.h"
 #include "render/lighting.h"
 #include "render/panel_backdrop.h"
+#include "render/placement_grid.h"
 #include "render/static_layer.h"
 
 namespace render {
@@ -58,8 +60,10 @@ private:
         int32_t x, y;
     };
     const StaticLayer& static_layer(core::Size size, Lighting lighting);
+    void update_grid(core::Size canvas);
     void paint_box(Canvas& canvas, const StaticLayer& below, const PixelBox& box);
-    void paint_above_static(Canvas& canvas, const PixelBox& box);
+    // `meeting`: the gauges whose box meets `box`, in draw order.
+    void paint_above_static(Canvas& canvas, const PixelBox& box, std::span<const uint32_t> meeting);
     // The canvas and lighting of the last paint, and the canvas's drawings after it.
     struct LastPaint {
         uint64_t canvas = 0, drawings = 0;
@@ -73,6 +77,8 @@ private:
     std::optional<LastPaint> last_;
     std::array<StaticLayer, 2> static_layers_; // by lighting
     std::vector<uint64_t> stamps_;             // every gauge's static stamp now
+    std::vector<PixelBox> boxes_;              // every gauge's box now
+    PlacementGrid grid_;                       // of those boxes
 };
 
 } // namespace render

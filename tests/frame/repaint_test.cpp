@@ -1,4 +1,5 @@
-// The bundled panel painted frame by frame, only what changed each time,
+// The bundled panel, and larger ones of the benchmarks (40 gauges, whose busy
+// frames change hundreds of boxes), painted frame by frame, only what changed each time,
 // against a whole paint of the same frame: every pixel alike through busy and
 // idle frames, by night, under both failure keys, with a gauge grown over its
 // neighbour and shrunk back, grown under its neighbours, and with gauges
@@ -9,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "bundled_panel.h"
@@ -38,10 +40,19 @@ testing::AssertionResult same_pixels(const render::Canvas& got, const render::Ca
 // keeps of the panel's static images; the reference paints each frame whole
 // without a panel painter: the background, then each gauge's own painter at
 // its place.
-class Repaint : public testing::TestWithParam<int32_t> {
+struct RepaintCase {
+    const char* name;
+    std::string panel_file; // of one window
+    int32_t scale;
+};
+
+void PrintTo(const RepaintCase& c, std::ostream* out) { *out << c.name; }
+
+class Repaint : public testing::TestWithParam<RepaintCase> {
 protected:
     Repaint()
-        : fonts(FONT_FOLDER, warnings), panel(BUNDLED_PANEL, GAUGES_DIR, GetParam(), FONT_FOLDER, warnings),
+        : fonts(FONT_FOLDER, warnings),
+          panel(GetParam().panel_file, GAUGES_DIR, GetParam().scale, FONT_FOLDER, warnings),
           inputs(panel), whole(panel.canvas().size()) {
         for (const live::PlacedGauge& placed : panel.gauges())
             gauge_painters.push_back(std::make_unique<render::GaugePainter>(*placed.gauge, fonts));
@@ -158,7 +169,11 @@ TEST_P(Repaint, GaugesKilledAndInstalledAgain) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, Repaint, testing::Values(1, 2),
-                         [](const testing::TestParamInfo<int32_t>& info) { return std::to_string(info.param) + "x"; });
+INSTANTIATE_TEST_SUITE_P(Panels, Repaint,
+                         testing::Values(RepaintCase{"bundled_1x", BUNDLED_PANEL, 1},
+                                         RepaintCase{"bundled_2x", BUNDLED_PANEL, 2},
+                                         RepaintCase{"forty_gauges", BENCH_PANELS "/own_sizes_x8.cfg", 1},
+                                         RepaintCase{"forty_gauges_at_75_percent", BENCH_PANELS "/widths_75_x8.cfg", 1}),
+                         [](const testing::TestParamInfo<RepaintCase>& info) { return std::string(info.param.name); });
 
 } // namespace
