@@ -1,5 +1,6 @@
 // panelhost render: one gauge module, or the gauges of a panel file at their
 // places, drawn after a few update cycles and written as a PNG.
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <iostream>
@@ -63,9 +64,11 @@ options:
                      shown at the start (visible=1, else window 00) where the
                      viewer opens it, the desktop colour around them
                      (docs/panel_files.md gives the placement rules)
-  --scale S          with --screen: window pixels per panel pixel for the
-                     windows the panel file gives no window_size, 0.25 to 8
-                     (default 1), as view's --scale
+  --scale S          window pixels per panel pixel, 0.25 to 8 (default 1), as
+                     view's --scale: the picture is the window view opens,
+                     the panel scaled to fill it (a module alone too); with
+                     --screen, the size of the windows the panel file gives
+                     no window_size
   --strict           panel: every warning about the panel file (a line read
                      past, a gauge or window left out, a module not in the
                      gauges folder) is an error (exit status 1), and an
@@ -194,7 +197,6 @@ int parse_options(int argc, char** argv, Options& options) {
         return usage_error("render", std::string(options.screen ? "--screen" : "--window") + " applies to a panel file");
     if (options.screen && options.window)
         return usage_error("render", "--screen draws every window shown at the start; give it or --window");
-    if (options.scale_given && !options.screen) return usage_error("render", "--scale applies to --screen");
     return 0;
 }
 
@@ -315,6 +317,14 @@ int render_picture(const Options& options) {
         std::vector<viewer::PlacedPicture> windows;
         for (const Sheet& sheet : picture.sheets) windows.push_back({sheet.canvas.get(), sheet.box});
         viewer::draw_view(*screen, windows);
+        written = screen.get();
+    } else if (options.scale_given) {
+        // The one window as view shows it at that scale.
+        Size size = written->size();
+        Size shown{std::max(1, static_cast<int32_t>(size.width * options.scale)),
+                   std::max(1, static_cast<int32_t>(size.height * options.scale))};
+        screen = make_canvas(options, shown);
+        viewer::draw_view(*screen, {{written, {0, 0, shown.width, shown.height}}});
         written = screen.get();
     }
     written->write_png(options.output);
