@@ -2,7 +2,9 @@
 // to an unmapped address once the heading setting reads 13, and shows the
 // heading before that. At 14 it breaks the x87 hand-back instead: it loads
 // 53-bit precision and returns without giving the host its own control word
-// back (on the x87 only; natively there is no such word).
+// back (on the x87 only; natively there is no such word). Built with
+// PROBE_FAULT_MENDED it shows 13 like any other heading: the module its
+// author rebuilds once the fault is found.
 #include "double_precision.h"
 #include "numbers.h"
 #include "routines.h"
@@ -15,7 +17,9 @@ extern StringElement probe_window;
 static volatile uintptr_t nowhere = 16;
 
 static double GAUGE_CALL probe_window_rule(double value) {
+#ifndef PROBE_FAULT_MENDED
     if (to_int32(value) == 13) *reinterpret_cast<int*>(nowhere) = 1;
+#endif
 #if GAUGE_X87_MATH
     if (to_int32(value) == 14) x87::enter_double_precision();
 #endif
