@@ -51,20 +51,25 @@ options:
                      (default 1); the window can be resized, the panel follows
   --dump-state FILE  write the panel's state (texts, values, variables, the
                      last key events) to FILE on F12, when the window closes
-                     and when a gauge faults, and to FILE.png the window's
-                     picture drawn afresh; its folder must exist and take
-                     files, or view stops at once
+                     and (--stop-on-fault) when a gauge faults, and to
+                     FILE.png the window's picture drawn afresh; its folder
+                     must exist and take files, or view stops at once
   --record FILE.scn  write the session, when the window closes, as a scenario
                      that panelhost run replays without the aircraft model
   --shots DIR        where F11 writes panel-YYYYMMDD-HHMMSS.png (default: the
                      working folder)
   --no-reload        do not reload a module when its file in the gauges
                      folder changes (by default the gauge is reloaded in place)
+  --stop-on-fault    a gauge whose code faults ends the session: the state
+                     and the recording are written, the fault named on one
+                     line, exit status 1 (by default the gauges of its module
+                     are stopped and drawn as outlines with the fault's line,
+                     and the session goes on; a rebuilt module reloads them)
 
-exit status: 0 the window was closed, 1 the panel (no gauge of it loads), a
-gauge, the window or the last state write failed (a gauge that faults is named
-on one line, with its routine, callback or handler and the fault), 2 bad
-arguments.
+exit status: 0 the window was closed, 1 the panel (no gauge of it loads), the
+window or the last state write failed, or with --stop-on-fault a gauge faulted
+(named on one line, with its routine, callback or handler and the fault),
+2 bad arguments.
 )";
 
 // Where a file the session writes goes cannot take it: the line for the
@@ -112,6 +117,8 @@ int view(int argc, char** argv) {
             (arg == "--record" ? options.record_file : options.shots_dir) = v;
         } else if (arg == "--no-reload") {
             options.reload = false;
+        } else if (arg == "--stop-on-fault") {
+            options.stop_on_fault = true;
         } else if (arg == "--dump-state") {
             const char* v = value();
             if (v == nullptr) return usage_error("view", "--dump-state needs a file");

@@ -1,6 +1,21 @@
 #include "live/layout_painter.h"
 
+#include "core/module.h"
+
 namespace live {
+namespace {
+
+// The line of a gauge's failure without the gauge and module it starts with,
+// which the outline's label names already.
+std::string what_failed(const core::Gauge& gauge) {
+    const std::string& line = gauge.last_failure();
+    for (const std::string& prefix :
+         {std::string(gauge.name()) + " (" + gauge.module().path() + "): ", gauge.module().path() + ": "})
+        if (line.starts_with(prefix)) return line.substr(prefix.size());
+    return line;
+}
+
+} // namespace
 
 void add_layout(render::PanelPainter& painter, const PanelLayout& layout) {
     render::PanelBackdrop& backdrop = painter.backdrop();
@@ -10,7 +25,7 @@ void add_layout(render::PanelPainter& painter, const PanelLayout& layout) {
         if (g.gauge->stopped()) {
             core::Size size = g.gauge->display_size();
             backdrop.add_outline({g.x, g.y, size.width, size.height}, std::string(g.gauge->name()) + " stopped",
-                                 g.gauge->last_failure());
+                                 what_failed(*g.gauge));
         }
         painter.add(*g.gauge, g.x, g.y);
     }

@@ -29,7 +29,7 @@ void LivePanel::publish() {
     for (auto [id, value] : held_) panel_.variables().set(id, value);
 }
 
-void LivePanel::frame() {
+void LivePanel::frame(const core::Panel::FailureHandler& on_failure) {
     if (!paused_ || step_) {
         model_.advance(kFrameSeconds);
         ++model_frames_;
@@ -37,7 +37,7 @@ void LivePanel::frame() {
     step_ = false;
     publish();
     if (observer_) observer_->frame_starting(panel_);
-    panel_.cycle();
+    panel_.cycle(on_failure);
     see_values();
     if (observer_) observer_->frame_ended();
     // The readout keeps what the viewer shows; the log itself would only grow.

@@ -34,8 +34,9 @@ public:
     LivePanel(const LivePanel&) = delete;
     LivePanel& operator=(const LivePanel&) = delete;
 
-    // One frame. A failing gauge routine throws HostError.
-    void frame();
+    // One frame. A failing gauge routine throws HostError, or with
+    // `on_failure` is handed to it and the frame goes on (core::Panel::cycle).
+    void frame(const core::Panel::FailureHandler& on_failure = {});
 
     // The pilot's mouse button went down on the panel, or came up. A lever
     // dragged while it is down is held in the pilot's hand: the autothrottle

@@ -8,11 +8,12 @@ namespace render {
 namespace {
 
 constexpr int32_t kLabelHeight = 12; // small text, at most this many pixels high
+constexpr int32_t kDetailHeight = 9;  // the detail's lines, smaller still
 constexpr int32_t kLabelMargin = 2;  // between the frame and the label
 constexpr uint32_t kLabelFormat = 0x20 | 0x4; // one line (DT_SINGLELINE), centred in its height (DT_VCENTER)
 
-// Characters of the small text a line of `width` pixels holds.
-int32_t characters_across(int32_t width) { return std::max(8, (width - 2 * kLabelMargin) / 6); }
+// Characters of the detail's text a line of `width` pixels holds.
+int32_t characters_across(int32_t width) { return std::max(8, (width - 2 * kLabelMargin) / 5); }
 
 // `text` cut at its spaces into lines of at most `length` characters (a
 // longer word stands on a line of its own).
@@ -69,8 +70,9 @@ void PanelBackdrop::paint_outline(PixelTarget& window, Outline& outline, ColourF
         // The label fitted to the box's width; the detail's lines in small
         // text of one size, as many as the box holds.
         for (size_t i = 0; i < outline.lines.size(); ++i) {
-            PixelBox line{b.x + kLabelMargin, b.y + kLabelMargin + static_cast<int32_t>(i) * kLabelHeight,
-                          b.width - 2 * kLabelMargin, std::min(kLabelHeight, b.height - 2 * kLabelMargin)};
+            int32_t top = i == 0 ? 0 : kLabelHeight + static_cast<int32_t>(i - 1) * kDetailHeight;
+            PixelBox line{b.x + kLabelMargin, b.y + kLabelMargin + top, b.width - 2 * kLabelMargin,
+                          std::min(i == 0 ? kLabelHeight : kDetailHeight, b.height - 2 * kLabelMargin)};
             if (line.width < 4 || line.height < 4 || line.y + line.height > b.y + b.height - kLabelMargin) break;
             int32_t characters = i == 0 ? static_cast<int32_t>(outline.lines[0].size()) : characters_across(b.width);
             outline.texts.emplace_back(fonts, platform::FontRequest{.face = "Arial"}, line, characters, kLabelFormat);

@@ -1,5 +1,7 @@
 #include "viewer/panel_window.h"
 
+#include <algorithm>
+
 #include "live/layout_painter.h"
 
 namespace viewer {
@@ -137,6 +139,12 @@ void PanelWindow::replace(const core::Gauge& old_gauge, core::Gauge& new_gauge) 
     if (!placed_here) return;
     pointer_.replace(old_gauge, new_gauge);
     make_painter();
+}
+
+void PanelWindow::gauges_stopped() {
+    if (std::any_of(layout_.gauges.begin(), layout_.gauges.end(),
+                    [](const live::PlacedGauge& g) { return g.gauge->stopped(); }))
+        make_painter();
 }
 
 } // namespace viewer

@@ -91,6 +91,9 @@ public:
 
     // A gauge reloaded in place: the new one stands where the old one stood.
     void replace(const core::Gauge& old_gauge, core::Gauge& new_gauge);
+    // Gauges of the panel were stopped: each of this window's is drawn as an
+    // outline with the line of its failure from the next frame on.
+    void gauges_stopped();
 
     // Writes to `path` (PNG) the window's picture as a whole paint from
     // nothing would make it now, by a painter and a picture of its own: what

@@ -136,7 +136,11 @@ void ViewSession::run() {
 
 void ViewSession::run_due_work() {
     if (clock_->take_frame(static_cast<double>(system_->milliseconds()))) frame();
-    for (const auto& w : windows_) w->pointer().tick(system_->milliseconds());
+    try {
+        for (const auto& w : windows_) w->pointer().tick(system_->milliseconds());
+    } catch (const core::HostError&) {
+        if (!contain_failed_gauge()) throw;
+    }
     if (changes_)
         for (const std::string& name : changes_->settled(static_cast<live::Milliseconds>(system_->milliseconds())))
             reload(name);
@@ -151,16 +155,45 @@ void ViewSession::turn() {
     // of a frame's fraction of one would spin until it passed.
     int timeout = static_cast<int>(std::max(0.0, std::ceil(wake - static_cast<double>(system_->milliseconds()))));
     platform::Event event;
-    if (system_->wait_event(event, timeout)) {
-        handle(event);
-        while (!quit_ && system_->wait_event(event, 0)) handle(event);
+    try {
+        if (system_->wait_event(event, timeout)) {
+            handle(event);
+            while (!quit_ && system_->wait_event(event, 0)) handle(event);
+        }
+    } catch (const core::HostError&) {
+        if (!contain_failed_gauge()) throw;
     }
 }
 
 void ViewSession::frame() {
-    live_.frame();
+    live_.frame([this](core::Gauge& gauge, const core::HostError&) { contain(gauge); });
     refresh_tool_lines();
     for (const auto& w : windows_) w->frame(lighting());
+}
+
+// Runs while the failure is being handled: `throw;` throws it on.
+void ViewSession::contain(const core::Gauge& failed) {
+    if (options_.stop_on_fault) throw;
+    panel_.stop_module(failed);
+    if (pressed_ != nullptr) let_go(); // a press held on it is dropped with it
+    for (const auto& w : windows_) {
+        for (const live::PlacedGauge& g : w->layout().gauges)
+            if (recorder_ && g.gauge->stopped() && &g.gauge->module() == &failed.module()) recorder_->stopped(*g.gauge);
+        w->gauges_stopped();
+    }
+    strip_.set_notice(std::string(failed.name()) + " stopped: " + failed.last_failure() +
+                      (options_.reload ? "; rebuild its module to reload it" : ""));
+    main_->set_highlighted(nullptr);
+    refresh_tool_lines();
+}
+
+bool ViewSession::contain_failed_gauge() {
+    for (const auto& gauge : panel_.gauges())
+        if (!gauge->stopped() && !gauge->last_failure().empty()) {
+            contain(*gauge);
+            return true;
+        }
+    return false;
 }
 
 // The variable panel lists what the main window's gauges read.

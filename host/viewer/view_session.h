@@ -44,7 +44,8 @@ public:
     ~ViewSession();
 
     // Turns the loop until the main window is closed, then writes the state
-    // and the recording asked for; a gauge that faults ends it the same way
+    // and the recording asked for. A gauge whose code fails is stopped and
+    // the session goes on; with stop_on_fault a fault ends it the same way
     // and is thrown on.
     void run();
     // One turn of the loop: what is due now (the frame, the held buttons'
@@ -68,6 +69,13 @@ private:
 
     void run_due_work();
     void frame();
+    // Stops the gauge whose code failed, with every gauge of its module: the
+    // windows draw them as outlines, the strip and the recording say so.
+    // With stop_on_fault the failure is thrown on instead.
+    void contain(const core::Gauge& failed);
+    // After a failure thrown from the pointer's handlers: the gauge whose
+    // last call failed is contained; false when no gauge's call failed.
+    bool contain_failed_gauge();
     void reload(const std::string& name);
     std::vector<live::VariableLine> tool_lines() const;
     void refresh_tool_lines();

@@ -3,7 +3,9 @@
 # (0x8E set to 14592 changes the standby's EPR readout; H holds it while the
 # model runs), P and Space (one frame of the model), a rebuilt probe module
 # reloaded without a restart, a recorded session that replays, F11's picture
-# and a gauge that faults in a callback.
+# and a gauge that faults in a callback: with --stop-on-fault it ends the
+# session, by default it is stopped and outlined while the others go on, and
+# its rebuilt module brings it back.
 #
 # With --wine it drives PANELHOST (panelhost.exe, beside its dist and
 # test_modules folders) under wine, and closes the window with Q.
@@ -174,16 +176,20 @@ size_mm=700,200
 gauge00=KORVAP!KORVAP, 55, 6, 590
 gauge01=probe_fault!PROBE_FAULT, 6, 130, 64
 PANEL
-start_viewer fault.cfg --modules gauges --record fault.scn
-xdotool mousemove --window "$window" 5 5 key v
-for _ in $(seq 40); do
-    dump
-    [ "$(field 'variables ' 4)" = 0x6B ] && break
-    xdotool key Down
-done
-rm -f state.txt
-xdotool type 13
-xdotool key Return
+# Sets the heading (0x6B) to 13 through the variable panel, where the probe faults.
+heading_to_13() {
+    xdotool mousemove --window "$window" 5 5 key v
+    for _ in $(seq 40); do
+        dump
+        [ "$(field 'variables ' 4)" = 0x6B ] && break
+        xdotool key Down
+    done
+    rm -f state.txt
+    xdotool type 13
+    xdotool key Return
+}
+start_viewer fault.cfg --modules gauges --record fault.scn --stop-on-fault
+heading_to_13
 status=0
 wait "$viewer" || status=$?
 expect_eq "exit status after the fault" "$status" 1
@@ -194,4 +200,41 @@ tr -d '\r' <view.log |
 # The recording ends with the frame that faulted: its replay runs into the same fault.
 replay=$(run_host run --modules gauges fault.scn 2>&1) && fail "the faulting session replays: $replay"
 grep -q "element 1's string callback faulted" <<<"$replay" || fail "the faulting session's replay: $replay"
+
+# ---- the same fault while the session goes on, then the module rebuilt ----
+
+start_viewer fault.cfg --modules gauges --record goes_on.scn
+heading_to_13
+stopped_line() { tr -d '\r' <state.txt | grep -E "^stopped PROBE_FAULT: PROBE_FAULT \(.*probe_fault.gau\): element 1's string callback faulted: (segmentation fault at|access violation writing) 0x10$"; }
+state_holds "the faulting gauge stopped and named in the state" stopped_line
+state_holds "the strip saying so" grep -q "^notice PROBE_FAULT stopped: .*element 1's string callback faulted" state.txt
+frames=$(field 'paused ' 4)
+# The guidance panel goes on: its heading window shows the 13 the probe faulted at.
+korvap_heading() { awk '$1 == "element" && $2 == "KORVAP" && $4 == "string" && $6 == 13 && $10 == "\"013\"" { print "013"; exit }' state.txt; }
+state_is "the guidance panel's heading after the fault" 013 korvap_heading
+state_holds "the model running on" test "$(field 'paused ' 4)" -gt "$frames"
+kill -0 "$viewer" 2>/dev/null || fail "the viewer ended at the fault: $(cat view.log)"
+# The probe's place is an outline (light grey) in the window's picture.
+outline_corner() {
+    awk '$1 == "fit" { s = $2; fx = $3; fy = $4 } $1 == "gauge" && $2 == "PROBE_FAULT" { px = $4; py = $5 }
+         END { printf "%d,%d\n", fx + px * s, fy + py * s }' state.txt
+}
+outline=$(convert state.txt.png -format "%[hex:p{$(outline_corner)}]" info:)
+expect_eq "the stopped gauge's outline" "${outline:0:6}" C8C8C8 # RGB, with or without alpha
+shoot stopped
+# Rebuilt without its fault, the module is reloaded and its gauge runs again.
+cp "$built/test_modules/probe_fault_mended.gau" gauges/probe_fault.gau
+state_is "the strip after the rebuild" "reloaded probe_fault.gau" field_rest 'notice '
+state_is "the mended probe's window" 013 text_of PROBE_FAULT 1
+grep -q '^stopped ' state.txt && fail "a gauge still stopped after the reload"
+close_viewer
+grep -q "^# PROBE_FAULT stopped after the line above: " goes_on.scn || fail "the recording does not note the stop"
+# Replayed with the module as it faulted, it runs into the fault where the
+# session met it; with the rebuilt one it passes.
+mkdir faulting
+cp gauges/* faulting/
+cp "$built/test_modules/probe_fault.gau" faulting/
+replay=$(run_host run --modules faulting goes_on.scn 2>&1) && fail "the session that went on replays: $replay"
+grep -q "element 1's string callback faulted" <<<"$replay" || fail "the replay of the session that went on: $replay"
+replay=$(run_host run --modules gauges goes_on.scn 2>&1) || fail "the session does not replay with the rebuilt module: $replay"
 echo "view_tools_test: passed (screenshots in $work)"
