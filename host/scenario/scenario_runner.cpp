@@ -114,7 +114,7 @@ private:
                 panel_.remove(*placed->second);
                 placements_.erase(placed);
             }
-            gauge_ = &panel_.load(modules_dir_ + "/" + s.module, {s.a, s.b}, s.gauge);
+            gauge_ = &panel_.load(platform::joined(modules_dir_, s.module), {s.a, s.b}, s.gauge);
             placements_[s.name] = gauge_;
             panel_.events().clear();
             break;
