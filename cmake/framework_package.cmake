@@ -3,7 +3,9 @@
 # puts into PREFIX
 #   share/PanelGauges/framework/  the module framework's headers and entry source
 #   share/PanelGauges/cmake/      add_gauge_module, add_gauge_bitmaps, their helpers,
-#                                  the mingw toolchain file and PanelGaugesConfig.cmake
+#                                  the mingw toolchain file, make_wine_prefix.cmake (a wine
+#                                  prefix that draws the texts as the host does) and
+#                                  PanelGaugesConfig.cmake
 #   lib/, include/artwork/         the artwork drawing library (native builds)
 #   bin/                           panelhost and the files it reads beside itself
 # so that an author's CMakeLists.txt says find_package(PanelGauges), then
@@ -22,6 +24,7 @@ install(FILES
   ${PROJECT_SOURCE_DIR}/cmake/version_resource.cmake
   ${PROJECT_SOURCE_DIR}/cmake/version_info.rc.in
   ${PROJECT_SOURCE_DIR}/cmake/i686-w64-mingw32.cmake
+  ${PROJECT_SOURCE_DIR}/tests/scenarios/make_wine_prefix.cmake
   DESTINATION ${package_dir}/cmake COMPONENT framework)
 install(TARGETS panelhost RUNTIME DESTINATION bin COMPONENT framework)
 if(WIN32)

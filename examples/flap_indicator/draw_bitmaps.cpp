@@ -1,5 +1,5 @@
 // Draws the flap indicator's bitmaps: the face with its 0 to 40 degree scale
-// and FLAPS DN button, and the pointer.
+// and FLAPS DN button, the pointer, and the DN light dark and lit.
 #include "bitmap_tool.h"
 #include "drawing.h"
 
@@ -34,9 +34,20 @@ cairo_t* pointer() {
     return cr;
 }
 
+// The DN light: its lettering on a dark or an amber lamp.
+cairo_t* light(Colour lamp, Colour lettering) {
+    cairo_t* cr = new_canvas(18, 9, lamp);
+    draw_label(cr, "DN", 9, 1, 7, lettering, 1);
+    return cr;
+}
+cairo_t* light_dark() { return light({40, 32, 20}, {90, 80, 60}); }
+cairo_t* light_lit() { return light({255, 176, 0}, kBlack); }
+
 constexpr BitmapArt kArt[] = {
     {1000, face},
     {2000, pointer},
+    {3000, light_dark},
+    {3003, light_lit},
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 // The flap position indicator: a pointer that rides down a 0 to 40 degree
 // scale with the flap position, the position in degrees in a window under it,
-// and a FLAPS DN button that asks for the next notch.
+// a DN light lit while the flaps are out, and a FLAPS DN button that asks for
+// the next notch.
 #include "double_precision.h"
 #include "numbers.h"
 #include "routines.h"
@@ -45,7 +46,17 @@ constinit SliderElement flap_pointer = {
     .y = {.source = variable(kFlapPosition), .scale = kPointerScale},
 };
 
-static constinit ElementHeader* const flap_children[] = {&flap_pointer.header, &flap_degrees.header, nullptr};
+// Image 0 (resource 3000) dark, image 1 (3003) lit: the host holds the flap
+// position to 0 .. 1, so any position from 1 up lights it.
+constinit IconElement flaps_out_light = {
+    .header = {.kind = kIcon, .resource_id = 3000, .x = 88, .y = 2, .gauge = &gauge_header,
+               .image_flags = kImageLitAtNight},
+    .source = variable(kFlapPosition),
+    .image_count = 2,
+};
+
+static constinit ElementHeader* const flap_children[] = {&flap_pointer.header, &flap_degrees.header,
+                                                         &flaps_out_light.header, nullptr};
 
 constinit StaticImageElement flap_face = {
     .header = {.kind = kStaticImage, .resource_id = 1000, .gauge = &gauge_header, .next_list = flap_children,

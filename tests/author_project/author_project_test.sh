@@ -56,15 +56,15 @@ if [ "$target" != windows ]; then
     # A bitmap the .rc names that the artwork program does not draw, and one
     # that nothing draws: one line naming it.
     cp -r source undrawn
-    echo '3000 BITMAP "bitmaps/3000.bmp"' >>undrawn/flaps.rc
+    echo '4000 BITMAP "bitmaps/4000.bmp"' >>undrawn/flaps.rc
     rm -f undrawn/bitmaps/*.bmp
     cmake -S undrawn -B undrawn_build "${configure[@]}" >undrawn.log 2>&1 || fail "configure: $(cat undrawn.log)"
     cmake --build undrawn_build >>undrawn.log 2>&1 && fail "a bitmap nothing draws built"
-    grep -q '^  flaps.rc names bitmaps/3000.bmp, which flaps_draw does not draw$' undrawn.log ||
+    grep -q '^  flaps.rc names bitmaps/4000.bmp, which flaps_draw does not draw$' undrawn.log ||
         fail "an undrawn bitmap's message: $(cat undrawn.log)"
     sed -i '/add_gauge_bitmaps/d' undrawn/CMakeLists.txt
     cmake -S undrawn -B unmade_build "${configure[@]}" >unmade.log 2>&1 && fail "a bitmap nothing makes configured"
-    grep -q '^  flaps.rc names bitmaps/3000.bmp, but nothing draws it$' unmade.log ||
+    grep -q '^  flaps.rc names bitmaps/4000.bmp, but nothing draws it$' unmade.log ||
         fail "an unmade bitmap's message: $(cat unmade.log)"
     cmp -s source/bitmaps/1000.bmp "$example/bitmaps/1000.bmp" || fail "the first build drew other bitmaps than the committed ones"
 fi
