@@ -53,6 +53,7 @@ for variant in unchanged moved; do
     [ -f $variant/gauges/flaps.gau ] || fail "no flaps.gau in $variant/gauges"
 done
 if [ "$target" != windows ]; then
+    out=$(ctest --test-dir unchanged 2>&1) || fail "the author's own tests: $out"
     # A bitmap the .rc names that the artwork program does not draw, and one
     # that nothing draws: one line naming it.
     cp -r source undrawn
