@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The release zip unpacked where Windows users unpack it, under folder names
 # with letters outside ASCII (Flüge, and the Cyrillic Полёты): panelhost.exe
-# renders the bundled panel, finds a module by its bare name, runs a
+# renders the bundled panel and an aircraft's (its background found), finds
+# a module by its bare name, runs a
 # scenario, and opens the panel live (a click on the HDG knob, read through
 # the state dump). Panel files saved in Windows-1252 and in UTF-16 show their
 # window titles right, in the state dump and on the window itself. A folder
@@ -10,11 +11,11 @@
 # a panel file's path alone, opens the live panel; one that ends in an error
 # keeps its console open until a key is pressed.
 #
-# usage: named_folders_test.sh ZIP WORKDIR SCENARIO   (run by ctest under wine)
+# usage: named_folders_test.sh ZIP WORKDIR SCENARIO AIRCRAFT   (run by ctest under wine)
 set -euo pipefail
 here=$(dirname "$(realpath "$0")")/../viewer
 test_name=named_folders_test
-zip=$(realpath "$1") scenario=$(realpath "$3")
+zip=$(realpath "$1") scenario=$(realpath "$3") aircraft=$(realpath "$4")
 built=$(dirname "$zip")/panelhost.exe
 source "$here/window_test.sh" --wine "$built" "$2"
 start_display
@@ -36,6 +37,11 @@ for folder in "Flüge" "Полёты"; do
 
     host render 'panels\panel.cfg' -o "Bild $folder.png"
     expect_eq "render in $folder" "$out" "wrote Bild $folder.png (700 x 375)"
+    # An aircraft folder beside it: its panel folder, panel file and background found.
+    cp -r "$aircraft" "../Flugzeug $folder"
+    host render "..\\Flugzeug $folder" -o aircraft.png
+    [[ $out == *':29: module "skyclock" is not in the gauges folder'*'wrote aircraft.png (640 x 300)' ]] &&
+        [ "$(grep -c . <<<"$out")" -eq 2 ] || fail "render of an aircraft folder in $folder: $out"
     host inspect KORVcrs
     [[ $out == *'gauge "KORVcrs"'* ]] || fail "inspect KORVcrs in $folder: $out"
     host run "Szenario $folder.scn"
