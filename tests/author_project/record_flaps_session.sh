@@ -4,12 +4,7 @@
 # FLAPS DN click, the simulator's own F4 key.
 dump
 xdotool mousemove --window "$window" 5 5 key v
-for _ in $(seq 20); do
-    dump
-    [ "$(field 'variables ' 4)" = 0xBDC ] && break
-    xdotool key Down
-done
-[ "$(field 'variables ' 4)" = 0xBDC ] || fail "no variable panel line for the flap position: $(grep '^variables ' state.txt)"
+select_variable 0xBDC
 xdotool type 8192
 xdotool key Return
 for _ in $(seq 50); do dump; [ "$(field 'var 0xBDC ' 3)" = 8192 ] && break; sleep 0.1; done

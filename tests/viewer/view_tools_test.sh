@@ -49,12 +49,7 @@ read -r _ epr_element < <(standby_epr)
 
 xdotool mousemove --window "$window" 5 5 key v
 state_is "the variable panel shown after V" 1 field 'variables ' 2
-for _ in $(seq 80); do
-    [ "$(field 'variables ' 4)" = 0x8E ] && break
-    xdotool key Down
-    dump
-done
-expect_eq "line selected with Down" "$(field 'variables ' 4)" 0x8E
+select_variable 0x8E
 epr_box=$(screen_box KORV_LUMO_MIRDOLA 0 50 162 40)
 settle
 shoot start
@@ -179,11 +174,7 @@ PANEL
 # Sets the heading (0x6B) to 13 through the variable panel, where the probe faults.
 heading_to_13() {
     xdotool mousemove --window "$window" 5 5 key v
-    for _ in $(seq 40); do
-        dump
-        [ "$(field 'variables ' 4)" = 0x6B ] && break
-        xdotool key Down
-    done
+    select_variable 0x6B
     rm -f state.txt
     xdotool type 13
     xdotool key Return

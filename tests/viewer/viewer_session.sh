@@ -10,6 +10,7 @@
 #   close_viewer             the close key, then the viewer's end with status 0
 #   dump                     state.txt written afresh
 #   field PREFIX N           word N of the first state line starting with PREFIX
+#   select_variable VAR      the variable panel (shown) moved down to VAR's line
 #   window_point GAUGE BX BY the window point of a point of GAUGE's bitmap
 
 session_pids=()
@@ -76,6 +77,15 @@ dump() {
 
 field() {
     awk -v prefix="$1" -v n="$2" 'index($0, prefix) == 1 { print $n; exit }' state.txt
+}
+
+select_variable() {
+    for _ in $(seq 80); do
+        dump
+        [ "$(field 'variables ' 4)" = "$1" ] && return
+        xdotool key Down
+    done
+    fail "no variable panel line for $1: $(grep '^variables ' state.txt)"
 }
 
 # Through the gauge's display size, its place on the panel and the panel's fit in the window.
