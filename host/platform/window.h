@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -30,6 +31,20 @@ enum class Cursor { arrow, hand, up_arrow, down_arrow };
 struct WindowSize {
     int32_t width = 0, height = 0;
     bool operator==(const WindowSize&) const = default;
+};
+
+class Window;
+
+struct ScreenPoint {
+    int32_t x = 0, y = 0;
+};
+
+// Where a window opens: its client area's top-left corner on the screen
+// (centred on the screen without one), and the window it stays above, if any
+// (an owned window on Windows, transient for it on X11).
+struct WindowPlace {
+    std::optional<ScreenPoint> corner;
+    const Window* owner = nullptr;
 };
 
 // A key as the viewer's bindings name it, whatever the keyboard layout.
@@ -99,14 +114,23 @@ public:
     virtual void capture_pointer(bool captured) = 0;
     // The user cannot make the window's client area smaller than this.
     virtual void set_minimum_size(WindowSize size) = 0;
+    // The client area on the screen: its top-left corner and size, in screen pixels.
+    virtual Rect screen_box() const = 0;
+    // Puts the window above the others (an owner stays below the windows it
+    // owns) and gives it the keyboard.
+    virtual void raise() = 0;
 };
 
 class WindowSystem {
 public:
     virtual ~WindowSystem() = default;
-    // Opens a resizable window centred on the screen, made smaller where the
-    // screen is. Throws std::runtime_error with the system's reason.
-    virtual std::unique_ptr<Window> open_window(const std::string& title, WindowSize size) = 0;
+    // The part of the screen windows open on: the main display, less the task
+    // bars and docks the system keeps.
+    virtual Rect screen() const = 0;
+    // Opens a resizable window at `place`, made smaller where the screen is.
+    // Throws std::runtime_error with the system's reason.
+    virtual std::unique_ptr<Window> open_window(const std::string& title, WindowSize size,
+                                                const WindowPlace& place = {}) = 0;
     // A monotonic clock in milliseconds.
     virtual uint64_t milliseconds() const = 0;
     // Waits up to `timeout_ms` (0: only what is queued) for the next event;

@@ -29,11 +29,16 @@ void MainWindow::toggle_strip() {
     present_changes();
 }
 
-void MainWindow::toggle_variables(std::vector<live::VariableLine> lines) {
+void MainWindow::toggle_variables(std::vector<live::VariableLine> lines, const platform::Rect& screen) {
     variables_.toggle();
-    if (variables_.shown()) variables_.set_lines(std::move(lines));
     platform::WindowSize size = desktop()->size();
-    desktop()->resize({size.width + (variables_.shown() ? 1 : -1) * VariablePanel::kWidth, size.height});
+    if (variables_.shown()) {
+        variables_.set_lines(std::move(lines));
+        width_before_variables_ = size.width;
+        desktop()->resize({std::min(size.width + VariablePanel::kWidth, std::max(size.width, screen.width)), size.height});
+    } else {
+        desktop()->resize({width_before_variables_, size.height});
+    }
     present_changes();
 }
 

@@ -32,8 +32,9 @@ public:
 
     VariablePanel& variables() { return variables_; }
     const VariablePanel& variables() const { return variables_; }
-    // Shows the variable panel with `lines`, the window wider by its width, or hides it.
-    void toggle_variables(std::vector<live::VariableLine> lines);
+    // Shows the variable panel with `lines`, the window wider by its width as
+    // far as `screen` has room (the panel's fit shrinks for the rest), or hides it.
+    void toggle_variables(std::vector<live::VariableLine> lines, const platform::Rect& screen);
     // The gauge whose lines stand out in the variable panel, if any.
     void set_highlighted(const core::Gauge* gauge) { highlighted_ = gauge; }
 
@@ -51,6 +52,7 @@ private:
     std::function<const StatusText&()> strip_text_;
     bool strip_shown_ = true;
     VariablePanel variables_;
+    int32_t width_before_variables_ = 0; // the window's width when the variable panel opened
     const core::Gauge* highlighted_ = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "live/layout_painter.h"
+#include "panel_file/window_placement.h"
 
 namespace viewer {
 
@@ -24,7 +25,12 @@ std::string window_title(const live::PanelLayout& layout) {
 }
 
 void PanelWindow::open_desktop(platform::WindowSystem& system, const std::string& title, platform::WindowSize size) {
-    desktop_ = system.open_window(title, size);
+    platform::Rect screen = system.screen();
+    panel_file::ScreenBox box = panel_file::place_window(layout_.place, {size.width, size.height},
+                                                         {screen.width, screen.height});
+    platform::WindowPlace place{.corner = platform::ScreenPoint{screen.x + box.x, screen.y + box.y},
+                                .owner = owner_ ? owner_->desktop() : nullptr};
+    desktop_ = system.open_window(title, {box.width, box.height}, place);
 }
 
 platform::WindowSize PanelWindow::own_size(double scale) const {

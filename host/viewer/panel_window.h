@@ -50,9 +50,10 @@ public:
     live::PanelPointer& pointer() { return pointer_; }
     std::string title() const { return window_title(layout_); }
 
-    // Whether its panel is shown. Showing opens its desktop window at its
-    // own size, to be drawn whole at the next present;
-    // hiding closes it and lets go of the pointer.
+    // Whether its panel is shown. Showing opens its desktop window where the
+    // panel file places it on the screen (panel_file/window_placement.h), at
+    // its own size unless the file gives one, above its owner's, to be drawn
+    // whole at the next present; hiding closes it and lets go of the pointer.
     bool shown() const { return shown_; }
     virtual void show(platform::WindowSystem& system, double scale);
     // The desktop window's size when it opens: the design size times
@@ -60,6 +61,8 @@ public:
     virtual platform::WindowSize own_size(double scale) const;
     virtual void hide();
     bool owns(platform::WindowId id) const { return desktop_ && desktop_->id() == id; }
+    // The window whose desktop window this one's stays above (the main one).
+    void set_owner(const PanelWindow* owner) { owner_ = owner; }
     // Null while it has no desktop window.
     platform::Window* desktop() const { return desktop_.get(); }
 
@@ -101,7 +104,9 @@ public:
     void write_fresh_picture(const std::string& path, render::Lighting lighting);
 
 protected:
-    // The main window keeps its desktop window while its panel is hidden.
+    // Opens the desktop window where the panel file places it; `size` (its
+    // own size) unless the file gives one. The main window keeps its desktop
+    // window while its panel is hidden.
     void open_desktop(platform::WindowSystem& system, const std::string& title, platform::WindowSize size);
     void set_shown(bool shown) { shown_ = shown; }
 
@@ -126,6 +131,7 @@ private:
     std::unique_ptr<render::PanelPainter> painter_;
     render::Canvas canvas_;
     bool shown_ = false;
+    const PanelWindow* owner_ = nullptr;
     std::unique_ptr<platform::Window> desktop_; // null while it has none
     WindowPicture picture_;
     WindowArrangement arrangement_;

@@ -57,6 +57,7 @@ ViewSession::ViewSession(const ViewOptions& options, std::ostream& errors, const
                                              [this]() -> const StatusText& { return strip_.text(night_); });
     main_ = main.get();
     windows_.push_back(std::move(main));
+    stack_.emplace(main_->number());
     std::vector<panel_file::Warning> left_out = open_other_windows();
     std::vector<const live::PanelLayout*> layouts;
     for (const auto& w : windows_) layouts.push_back(&w->layout());
@@ -69,9 +70,9 @@ ViewSession::ViewSession(const ViewOptions& options, std::ostream& errors, const
     strip_.set_left_out(warnings, main_->layout().path);
     entry_.emplace(main_->variables(), live_);
     if (!options.record_file.empty()) {
-        recorder_.emplace(main_->layout().gauges, options.panel_file);
+        recorder_.emplace(every_gauge(), options.panel_file);
         live_.set_observer(&*recorder_);
-        main_->pointer().set_observer(&*recorder_);
+        for (const auto& w : windows_) w->pointer().set_observer(&*recorder_);
     }
     if (!options.dump_file.empty()) dump_.emplace(options.dump_file);
     if (options.reload) watch_gauges_folder(errors);
@@ -109,7 +110,8 @@ std::vector<panel_file::Warning> ViewSession::open_other_windows() {
             left_out.push_back({w.line, std::string(e.what()) + " (left out)"});
             continue;
         }
-        if (is_visible(file_, w.number)) windows_.back()->show(*system_, options_.scale);
+        windows_.back()->set_owner(main_);
+        if (is_visible(file_, w.number)) set_shown(*windows_.back(), true);
     }
     return left_out;
 }
@@ -131,7 +133,7 @@ void ViewSession::run() {
         throw;
     }
     if (dump_) dump_state();
-    if (recorder_) recorder_->finish(options_.record_file, main_->layout().gauges);
+    if (recorder_) recorder_->finish(options_.record_file, every_gauge());
 }
 
 void ViewSession::run_due_work() {
@@ -196,10 +198,15 @@ bool ViewSession::contain_failed_gauge() {
     return false;
 }
 
-// The variable panel lists what the main window's gauges read.
-std::vector<live::VariableLine> ViewSession::tool_lines() const {
-    return live::variable_lines(live_, main_->layout().gauges);
+// Every window's gauges, the main window's first, in the order of the windows.
+std::vector<live::PlacedGauge> ViewSession::every_gauge() const {
+    std::vector<live::PlacedGauge> gauges;
+    for (const auto& w : windows_) gauges.insert(gauges.end(), w->layout().gauges.begin(), w->layout().gauges.end());
+    return gauges;
 }
+
+// The variable panel lists what every window's gauges read.
+std::vector<live::VariableLine> ViewSession::tool_lines() const { return live::variable_lines(live_, every_gauge()); }
 
 void ViewSession::refresh_tool_lines() {
     if (main_->variables().shown()) main_->variables().set_lines(tool_lines());
@@ -228,9 +235,10 @@ void ViewSession::handle(const platform::Event& event) {
     switch (event.type) {
     case platform::Event::close: // closing another panel window hides it
         if (&w == main_) quit_ = true;
-        else toggle_window(w.number());
+        else set_shown(w, false);
         break;
     case platform::Event::button_down:
+        stack_->put_on_top(w.number()); // as the window system raises a window clicked
         if (!w.click_beside(event.x, event.y) && w.inside(event.x, event.y)) press(w, event.x, event.y);
         break;
     case platform::Event::motion:
@@ -273,19 +281,38 @@ void ViewSession::show_hover(PanelWindow& window, int32_t x, int32_t y) {
     main_->set_highlighted(hover.gauge);
 }
 
-// Shift+1 .. Shift+9: panel window 00 .. 08 shown or hidden. The main
-// desktop window stays for the strip while its panel is hidden.
+// Shift+1 .. Shift+9: panel window 00 .. 08 shown, raised when it is open
+// but another covers part of it, else hidden. The main window stays below
+// the others, so its panel is shown or hidden.
 void ViewSession::toggle_window(int number) {
     for (const auto& w : windows_) {
         if (w->number() != number) continue;
-        if (w->shown()) {
-            if (pressed_ == w.get()) let_go();
-            w->hide();
+        auto box_of = [&](int n) {
+            for (const auto& other : windows_)
+                if (other->number() == n && other->desktop()) return other->desktop()->screen_box();
+            return platform::Rect{};
+        };
+        if (w.get() != main_ && w->shown() && !stack_->on_top(number, box_of)) {
+            w->desktop()->raise();
+            stack_->put_on_top(number);
         } else {
-            w->show(*system_, options_.scale);
+            set_shown(*w, !w->shown());
         }
-        if (w->desktop()) w->present_changes();
     }
+}
+
+// The main desktop window stays for the strip while its panel is hidden.
+void ViewSession::set_shown(PanelWindow& window, bool shown) {
+    if (shown == window.shown()) return;
+    if (shown) {
+        window.show(*system_, options_.scale);
+        stack_->put_on_top(window.number());
+    } else {
+        if (pressed_ == &window) let_go();
+        window.hide();
+        stack_->remove(window.number());
+    }
+    if (window.desktop()) window.present_changes();
 }
 
 // A key goes to the rows of an open entry, else of the shown variable panel,
@@ -326,7 +353,7 @@ bool ViewSession::act(KeyAction action, const platform::Key& key) {
         return true;
     }
     case KeyAction::strip: main_->toggle_strip(); return true;
-    case KeyAction::variables: main_->toggle_variables(tool_lines()); return true;
+    case KeyAction::variables: main_->toggle_variables(tool_lines(), system_->screen()); return true;
     case KeyAction::pause: live_.set_paused(!live_.paused()); return true;
     case KeyAction::one_frame:
         if (!live_.paused()) return false;
@@ -334,7 +361,7 @@ bool ViewSession::act(KeyAction action, const platform::Key& key) {
         return true;
     case KeyAction::window: toggle_window(key.character - '1'); return true;
     case KeyAction::shot:
-        if (auto notice = take_shot(*main_, options_.shots_dir)) strip_.set_notice(*notice);
+        if (auto notice = take_shots(windows_, options_.shots_dir)) strip_.set_notice(*notice);
         return true;
     case KeyAction::dump:
         if (!dump_) return false;

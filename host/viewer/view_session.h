@@ -29,6 +29,7 @@
 #include "viewer/variable_entry.h"
 #include "viewer/view_state.h"
 #include "viewer/viewer.h"
+#include "viewer/window_stack.h"
 
 namespace viewer {
 
@@ -77,6 +78,7 @@ private:
     // last call failed is contained; false when no gauge's call failed.
     bool contain_failed_gauge();
     void reload(const std::string& name);
+    std::vector<live::PlacedGauge> every_gauge() const;
     std::vector<live::VariableLine> tool_lines() const;
     void refresh_tool_lines();
 
@@ -86,6 +88,7 @@ private:
     void let_go();
     void show_hover(PanelWindow& window, int32_t x, int32_t y);
     void toggle_window(int number);
+    void set_shown(PanelWindow& window, bool shown);
     void key(const platform::Key& key);
     bool act(KeyAction action, const platform::Key& key);
     void typed(const char* text);
@@ -106,6 +109,7 @@ private:
     // Every panel window of the file, the main one first; closed before the system.
     std::vector<std::unique_ptr<PanelWindow>> windows_;
     MainWindow* main_ = nullptr;
+    std::optional<WindowStack> stack_; // the shown windows, the main one at the bottom
     std::optional<VariableEntry> entry_;
     std::optional<FrameClock> clock_;
     PanelWindow* pressed_ = nullptr; // where the held button went down

@@ -34,6 +34,13 @@ void StateDump::write(const ViewState& state) {
             out << "panel_window " << w->number() << ' ' << (w->shown() ? "shown" : "hidden") << ' ' << f.scale << ' '
                 << f.x << ' ' << f.y << ' ' << f.width << ' ' << f.height << ' ' << w->title() << '\n';
         }
+        // Each desktop window open: NN and its client area's box on the screen.
+        for (const auto& w : state.windows)
+            if (const platform::Window* desktop = w->desktop()) {
+                platform::Rect box = desktop->screen_box();
+                out << "desktop " << w->number() << ' ' << box.x << ' ' << box.y << ' ' << box.width << ' '
+                    << box.height << '\n';
+            }
         out << "strip " << state.main.arrangement().strip.height << '\n';
         out << "night " << (state.night ? 1 : 0) << '\n';
         out << "failures " << active_failures(state.failures) << '\n';

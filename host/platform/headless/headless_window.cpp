@@ -4,15 +4,19 @@
 
 namespace platform::headless {
 
-HeadlessWindow::HeadlessWindow(HeadlessSystem& system, WindowId id, std::string title, WindowSize size)
-    : system_(system), id_(id), title_(std::move(title)), size_(size),
-      pixels_(static_cast<size_t>(std::max(0, size.width)) * std::max(0, size.height)) {}
+HeadlessWindow::HeadlessWindow(HeadlessSystem& system, WindowId id, std::string title, Rect box,
+                               const Window* owner)
+    : system_(system), id_(id), title_(std::move(title)), box_(box), owner_(owner),
+      pixels_(static_cast<size_t>(std::max(0, box.width)) * std::max(0, box.height)) {}
 
 HeadlessWindow::~HeadlessWindow() { system_.closed(this); }
 
+void HeadlessWindow::raise() { system_.raised(this); }
+
 void HeadlessWindow::resize(WindowSize size) {
-    size_ = size;
-    pixels_.assign(static_cast<size_t>(size_.width) * size_.height, 0);
+    box_.width = size.width;
+    box_.height = size.height;
+    pixels_.assign(static_cast<size_t>(size.width) * size.height, 0);
     system_.post({.type = Event::resize, .window = id_});
 }
 
@@ -20,11 +24,11 @@ void HeadlessWindow::present(const uint32_t* pixels, WindowSize size, int32_t st
     bool copied = false;
     for (const Rect& r : changed) {
         int32_t x0 = std::max(r.x, 0), y0 = std::max(r.y, 0);
-        int32_t x1 = std::min({r.x + r.width, size.width, size_.width});
-        int32_t y1 = std::min({r.y + r.height, size.height, size_.height});
+        int32_t x1 = std::min({r.x + r.width, size.width, box_.width});
+        int32_t y1 = std::min({r.y + r.height, size.height, box_.height});
         for (int32_t y = y0; y < y1; ++y)
             std::copy(pixels + static_cast<size_t>(y) * stride + x0, pixels + static_cast<size_t>(y) * stride + x1,
-                      pixels_.begin() + static_cast<ptrdiff_t>(y) * size_.width + x0);
+                      pixels_.begin() + static_cast<ptrdiff_t>(y) * box_.width + x0);
         if (x1 > x0 && y1 > y0) {
             copied = true;
             pixels_presented_ += int64_t(x1 - x0) * (y1 - y0);
@@ -33,8 +37,12 @@ void HeadlessWindow::present(const uint32_t* pixels, WindowSize size, int32_t st
     if (copied) ++presents_;
 }
 
-std::unique_ptr<Window> HeadlessSystem::open_window(const std::string& title, WindowSize size) {
-    auto window = std::make_unique<HeadlessWindow>(*this, next_id_++, title, size);
+std::unique_ptr<Window> HeadlessSystem::open_window(const std::string& title, WindowSize size,
+                                                    const WindowPlace& place) {
+    Rect box{0, 0, std::min(size.width, screen_.width), std::min(size.height, screen_.height)};
+    box.x = place.corner ? place.corner->x : screen_.x + (screen_.width - box.width) / 2;
+    box.y = place.corner ? place.corner->y : screen_.y + (screen_.height - box.height) / 2;
+    auto window = std::make_unique<HeadlessWindow>(*this, next_id_++, title, box, place.owner);
     windows_.push_back(window.get());
     return window;
 }
@@ -66,5 +74,10 @@ HeadlessWindow* HeadlessSystem::window_titled(std::string_view title) const {
 }
 
 void HeadlessSystem::closed(HeadlessWindow* window) { std::erase(windows_, window); }
+
+void HeadlessSystem::raised(HeadlessWindow* window) {
+    std::erase(windows_, window);
+    windows_.push_back(window);
+}
 
 } // namespace platform::headless

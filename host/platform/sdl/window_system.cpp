@@ -1,7 +1,9 @@
 // Windows through SDL2, each shown through its own window surface (X11 shared
 // memory), so it needs no GPU renderer and runs under Xvfb as on a desktop.
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/Xproto.h>
 
 #include <algorithm>
@@ -80,6 +82,25 @@ public:
 
     void set_minimum_size(WindowSize size) override { SDL_SetWindowMinimumSize(window_, size.width, size.height); }
 
+    Rect screen_box() const override {
+        int x = 0, y = 0;
+        SDL_GetWindowPosition(window_, &x, &y);
+        WindowSize now = size();
+        return {x, y, now.width, now.height};
+    }
+
+    void raise() override { SDL_RaiseWindow(window_); }
+
+    // The X window under it, for what SDL leaves to Xlib.
+    bool x11(Display*& display, ::Window& window) const {
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (!SDL_GetWindowWMInfo(window_, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+        display = info.info.x11.display;
+        window = info.info.x11.window;
+        return true;
+    }
+
 private:
     SDL_Window* window_;
     SdlCursors& cursors_;
@@ -114,16 +135,29 @@ public:
         SDL_Quit();
     }
 
-    std::unique_ptr<Window> open_window(const std::string& title, WindowSize size) override {
-        SDL_Rect screen;
-        if (SDL_GetDisplayUsableBounds(0, &screen) == 0) {
-            size.width = std::min(size.width, screen.w);
-            size.height = std::min(size.height, screen.h);
-        }
-        SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                              size.width, size.height, SDL_WINDOW_RESIZABLE);
+    Rect screen() const override {
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return {0, 0, 1024, 768};
+        return {usable.x, usable.y, usable.w, usable.h};
+    }
+
+    std::unique_ptr<Window> open_window(const std::string& title, WindowSize size, const WindowPlace& place) override {
+        Rect usable = screen();
+        size.width = std::min(size.width, usable.width);
+        size.height = std::min(size.height, usable.height);
+        // Opened hidden, so that the window manager first sees it with its
+        // owner and at its place.
+        SDL_Window* window = SDL_CreateWindow(title.c_str(), place.corner ? place.corner->x : SDL_WINDOWPOS_CENTERED,
+                                              place.corner ? place.corner->y : SDL_WINDOWPOS_CENTERED, size.width,
+                                              size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
         if (window == nullptr) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
-        return std::make_unique<SdlWindow>(window, *cursors_);
+        auto opened = std::make_unique<SdlWindow>(window, *cursors_);
+        Display* display = nullptr;
+        ::Window own = 0, owner = 0;
+        if (place.owner && opened->x11(display, own) && static_cast<const SdlWindow*>(place.owner)->x11(display, owner))
+            XSetTransientForHint(display, own, owner);
+        SDL_ShowWindow(window);
+        return opened;
     }
 
     uint64_t milliseconds() const override { return SDL_GetTicks64(); }

@@ -31,6 +31,13 @@ int32_t screen_dpi() {
     return dpi > 0 ? dpi : 96;
 }
 
+// The part of the main display windows open on, less the task bar, in the screen's pixels.
+Rect work_area() {
+    RECT work = {0, 0, 1024, 768};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    return {work.left, work.top, work.right - work.left, work.bottom - work.top};
+}
+
 // The system's one-line reason for its last failure.
 std::string last_error() {
     DWORD code = GetLastError();
@@ -111,6 +118,20 @@ public:
     // Kept for WM_GETMINMAXINFO, which asks for the frame's size.
     void set_minimum_size(WindowSize size) override { minimum_ = size; }
 
+    // Its corner in the caller's pixels, as WindowSystem::screen() gives the screen.
+    Rect screen_box() const override {
+        POINT corner = {0, 0};
+        ClientToScreen(hwnd_, &corner);
+        WindowSize now = size();
+        int32_t dpi = screen_dpi();
+        return {MulDiv(corner.x, 96, dpi), MulDiv(corner.y, 96, dpi), now.width, now.height};
+    }
+
+    void raise() override {
+        SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        SetForegroundWindow(hwnd_);
+    }
+
     LRESULT handle(UINT message, WPARAM wparam, LPARAM lparam);
 
 private:
@@ -147,20 +168,35 @@ public:
         UnregisterClassW(kWindowClass, GetModuleHandleW(nullptr));
     }
 
-    std::unique_ptr<Window> open_window(const std::string& title, WindowSize size) override {
+    // In the caller's pixels, which a window's size and corner are given in:
+    // the screen's own divided by its scale (its dots per inch over 96).
+    Rect screen() const override {
+        Rect work = work_area();
+        int32_t dpi = screen_dpi();
+        return {MulDiv(work.x, 96, dpi), MulDiv(work.y, 96, dpi), MulDiv(work.width, 96, dpi),
+                MulDiv(work.height, 96, dpi)};
+    }
+
+    // An owned window: the system keeps it above its owner, and it goes with
+    // the owner when that is minimised.
+    std::unique_ptr<Window> open_window(const std::string& title, WindowSize size, const WindowPlace& place) override {
         constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW;
-        RECT work = {0, 0, 1024, 768};
-        SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+        Rect work = work_area();
         RECT frame = {0, 0, 0, 0};
         AdjustWindowRectEx(&frame, kStyle, FALSE, 0);
         int32_t frame_width = frame.right - frame.left, frame_height = frame.bottom - frame.top;
         int32_t dpi = screen_dpi();
-        int32_t width = std::min<int32_t>(MulDiv(size.width, dpi, 96) + frame_width, work.right - work.left);
-        int32_t height = std::min<int32_t>(MulDiv(size.height, dpi, 96) + frame_height, work.bottom - work.top);
+        int32_t width = std::min<int32_t>(MulDiv(size.width, dpi, 96) + frame_width, work.width);
+        int32_t height = std::min<int32_t>(MulDiv(size.height, dpi, 96) + frame_height, work.height);
+        // The frame around the client area's corner where one is asked for,
+        // moved onto the work area so that its title bar can be reached.
+        int32_t x = place.corner ? MulDiv(place.corner->x, dpi, 96) + frame.left : work.x + (work.width - width) / 2;
+        int32_t y = place.corner ? MulDiv(place.corner->y, dpi, 96) + frame.top : work.y + (work.height - height) / 2;
+        x = std::clamp(x, work.x, work.x + work.width - width);
+        y = std::clamp(y, work.y, work.y + work.height - height);
+        HWND owner = place.owner ? static_cast<const Win32Window*>(place.owner)->hwnd() : nullptr;
         auto window = std::make_unique<Win32Window>(*this, next_id_++);
-        HWND hwnd = CreateWindowExW(0, kWindowClass, wide(title).c_str(), kStyle,
-                                    work.left + (work.right - work.left - width) / 2,
-                                    work.top + (work.bottom - work.top - height) / 2, width, height, nullptr, nullptr,
+        HWND hwnd = CreateWindowExW(0, kWindowClass, wide(title).c_str(), kStyle, x, y, width, height, owner, nullptr,
                                     GetModuleHandleW(nullptr), window.get());
         if (hwnd == nullptr) throw std::runtime_error("cannot open a window: " + last_error());
         ShowWindow(hwnd, SW_SHOWNORMAL);

@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# The aircraft panel fixture's windows where its panel file puts them on the
+# screen (Xvfb's 1280 x 1024), read from the state dump's desktop boxes: the
+# main window by window_pos and window_size across the bottom, the Pedestal
+# (position=8) in the bottom right corner, and, on Shift+2, the Overhead
+# (position=1) at the top centre. Then at --scale 4, where the Overhead
+# covers part of the Pedestal: Shift+3 raises the Pedestal, Shift+3 again
+# hides it, Shift+2 hides the Overhead, which nothing covers.
+#
+# Natively the boxes are exact; under wine (panelhost.exe) each window keeps
+# its frame on the screen, so a box may stand in by up to its frame's width.
+#
+# usage: view_places_test.sh [--wine] PANELHOST AIRCRAFT_FOLDER GAUGES_FOLDER WORKDIR
+set -euo pipefail
+here=$(dirname "$(realpath "$0")")
+test_name=view_places_test
+args=()
+if [ "$1" = --wine ]; then
+    args=(--wine)
+    shift
+fi
+aircraft=$(realpath "$2")
+gauges=$(realpath "$3")
+source "$here/window_test.sh" "${args[@]}" "$1" "$4"
+if $wine; then slack=40; else slack=0; fi
+aircraft_arg=$aircraft gauges_arg=$gauges
+if $wine; then aircraft_arg=Z:$aircraft gauges_arg=Z:$gauges; fi
+start_display
+
+# Keys go to the main window: without a window manager, closing a window
+# leaves the keyboard focus nowhere.
+key() {
+    xdotool windowfocus "$main" 2>/dev/null || true
+    xdotool key "$@"
+}
+
+# The state as the viewer writes it on F12, asked for until PATTERN is in it.
+state_has() { # WHAT PATTERN
+    for _ in $(seq 40); do
+        kill -0 "$viewer" 2>/dev/null || fail "the viewer exited"
+        rm -f state.txt
+        key F12
+        for _ in $(seq 50); do [ -s state.txt ] && break; sleep 0.1; done
+        grep -q "$2" state.txt 2>/dev/null && return
+        sleep 0.25
+    done
+    fail "$1: no line matching \"$2\" in the state"
+}
+
+# expect_box WHAT NN X Y W H: window NN's client area on the screen, each
+# number within $slack.
+expect_box() {
+    local what=$1 n=$2 got
+    shift 2
+    got=$(awk -v n="$n" '$1 == "desktop" && $2 == n { print $3, $4, $5, $6 }' state.txt)
+    [ -n "$got" ] || fail "$what: window $n has no desktop window"
+    read -r -a have <<<"$got"
+    local want=("$@")
+    for i in 0 1 2 3; do
+        local d=$((have[i] - want[i]))
+        [ "${d#-}" -le "$slack" ] || fail "$what: window $n is at $got, not ${want[*]}"
+    done
+}
+
+# The X windows in stacking order, bottom first (xwininfo lists the top one first): their names.
+stacking() { xwininfo -root -children | sed -n 's/^ *0x[0-9a-f]* "\(.*\)": .*/\1/p' | tac; }
+above() { # UPPER LOWER: the window named UPPER stands above the one named LOWER
+    local order
+    order=$(stacking)
+    local upper lower
+    upper=$(grep -n -x "$1" <<<"$order" | tail -n 1 | cut -d: -f1)
+    lower=$(grep -n -x "$2" <<<"$order" | tail -n 1 | cut -d: -f1)
+    [ -n "$upper" ] && [ -n "$lower" ] && [ "$upper" -gt "$lower" ]
+}
+
+close_viewer() {
+    xdotool windowfocus "$main" 2>/dev/null || true
+    xdotool mousemove --window "$main" 5 5 key "$close_key"
+    wait "$viewer" || fail "the viewer exited with status $?"
+}
+
+# ---- at the design size ----
+start_viewer "$aircraft_arg" --modules "$gauges_arg" --no-reload
+main=$window
+state_has "the first state" '^desktop 2 '
+expect_box "window_pos=0,0.53 window_size=1,0.47" 0 0 543 1280 481
+expect_box "position=8" 2 1060 814 220 210
+key shift+2
+state_has "window 01 after Shift+2" '^desktop 1 '
+expect_box "position=1" 1 490 0 300 120
+shoot places # the three windows in place, kept in the work folder
+if ! $wine; then
+    eval "$(xdotool getwindowgeometry --shell "$(xdotool search --name '^Pedestal$' | head -n 1)")"
+    [ "$X $Y $WIDTH $HEIGHT" = "1060 814 220 210" ] || fail "the Pedestal's X window is at $X $Y $WIDTH $HEIGHT"
+fi
+close_viewer
+
+# ---- at --scale 4: the Overhead (1200 x 480 at the top) over the Pedestal (880 x 840 at the bottom right) ----
+start_viewer "$aircraft_arg" --modules "$gauges_arg" --no-reload --scale 4
+main=$window
+state_has "the first state at 4x" '^desktop 2 '
+expect_box "position=8 at 4x" 2 400 184 880 840
+key shift+2
+state_has "window 01 at 4x" '^desktop 1 '
+expect_box "position=1 at 4x" 1 40 0 1200 480
+above Overhead Pedestal || fail "the Overhead opened below the Pedestal: $(stacking | tr '\n' ' ')"
+key shift+3
+state_has "the covered Pedestal raised by Shift+3" '^panel_window 2 shown '
+for _ in $(seq 50); do above Pedestal Overhead && break; sleep 0.1; done
+above Pedestal Overhead || fail "Shift+3 did not raise the Pedestal: $(stacking | tr '\n' ' ')"
+key shift+3
+state_has "the Pedestal on top hidden by Shift+3" '^panel_window 2 hidden '
+key shift+2
+state_has "the Overhead hidden by Shift+2" '^panel_window 1 hidden '
+close_viewer
+echo "view_places_test: passed"
