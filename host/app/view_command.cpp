@@ -39,7 +39,10 @@ mouse: click buttons and knob halves; hold a knob half or the V/S wheel to keep
        what each moved.
 windows: each visible panel window (visible=1, or window 00 when none says so)
        opens as a desktop window of its own, titled by its [Window Titles]
-       name; the strip and the variable panel stay in the main window (00).
+       name, where the panel file places it on the screen (window_pos and
+       window_size, else position, else centred: docs/panel_files.md), the
+       others above the main window (00); the strip and the variable panel
+       stay in the main window.
 )";
 
 // The keys section comes from the viewer's key table (viewer/key_bindings.h).
@@ -56,7 +59,8 @@ options:
                      must exist and take files, or view stops at once
   --record FILE.scn  write the session, when the window closes, as a scenario
                      that panelhost run replays without the aircraft model
-  --shots DIR        where F11 writes panel-YYYYMMDD-HHMMSS.png (default: the
+  --shots DIR        where F11 writes panel-YYYYMMDD-HHMMSS.png (window NN's
+                     panel-YYYYMMDD-HHMMSS-wNN.png) (default: the
                      working folder)
   --no-reload        do not reload a module when its file in the gauges
                      folder changes (by default the gauge is reloaded in place)

@@ -5,7 +5,9 @@
 # (position=8) in the bottom right corner, and, on Shift+2, the Overhead
 # (position=1) at the top centre. Then at --scale 4, where the Overhead
 # covers part of the Pedestal: Shift+3 raises the Pedestal, Shift+3 again
-# hides it, Shift+2 hides the Overhead, which nothing covers.
+# hides it, Shift+2 hides the Overhead, which nothing covers. Last, a
+# session recorded on a panel of two windows that places the course selector
+# in both: a click in each window, replayed by panelhost run.
 #
 # Natively the boxes are exact; under wine (panelhost.exe) each window keeps
 # its frame on the screen, so a box may stand in by up to its frame's width.
@@ -113,4 +115,47 @@ state_has "the Pedestal on top hidden by Shift+3" '^panel_window 2 hidden '
 key shift+2
 state_has "the Overhead hidden by Shift+2" '^panel_window 1 hidden '
 close_viewer
+
+# ---- a recorded session: a gauge clicked in each of two windows, one module placed in both ----
+cat >two.cfg <<'END'
+[Window Titles]
+Window00=First
+Window01=Second
+[Window00]
+size_mm=680,130
+position=0
+visible=1
+gauge00=KORVAP!KORVAP, 0, 0, 590
+gauge01=KORVcrs!KORVcrs, 600, 0, 74
+[Window01]
+size_mm=100,120
+position=2
+visible=1
+gauge00=KORVcrs!KORVcrs, 10, 10, 74
+END
+start_viewer two.cfg --modules "$gauges_arg" --no-reload --record session.scn
+main=$window
+second=$(timeout 20 xdotool search --sync --name '^Second$' | head -n 1) || fail "no Second window"
+state_has "both windows" '^desktop 1 '
+# A point of a gauge's bitmap in desktop window NN: through the gauge's place
+# and the window's fit; the Nth line of the gauge in the state (by window).
+point() { # NN GAUGE NTH BX BY
+    awk -v n="$1" -v g="$2" -v nth="$3" -v bx="$4" -v by="$5" '
+        $1 == "panel_window" && $2 == n { s = $4; fx = $5; fy = $6 }
+        $1 == "gauge" && $2 == g && ++seen == nth { px = $4; py = $5; dw = $6; dh = $7; bw = $9; bh = $10 }
+        END { printf "%d %d\n", fx + (px + bx * dw / bw) * s, fy + (py + by * dh / bh) * s }' state.txt
+}
+read -r x y < <(point 0 KORVAP 1 274 92) # the HDG knob's right half
+xdotool mousemove --window "$main" "$x" "$y" click 1
+state_has "the HDG knob clicked in the first window" '^event 0x10157 '
+read -r x y < <(point 1 KORVcrs 2 50 92) # the second course selector's knob, right half
+xdotool mousemove --window "$second" "$x" "$y" click 1
+state_has "the course knob clicked in the second window" '^event 0x1007F '
+close_viewer
+grep -q '^load KORVcrs.gau 74 [0-9]* as KORVcrs.gau_2 ' session.scn || fail "the second placement is not loaded by its name"
+grep -q '^use KORVcrs.gau_2$' session.scn || fail "the click in the second window is not on the second placement"
+replay=$("${viewer_runner[@]}" "$panelhost" run --modules "$gauges_arg" session.scn 2>&1) ||
+    fail "the recording does not replay: $replay"
+replay=${replay//$'\r'/} # wine's console ends lines with CR LF
+[ "$replay" = "1 passed, 0 failed" ] || fail "the recording replayed as: $replay"
 echo "view_places_test: passed"
