@@ -104,7 +104,7 @@ SessionRecorder::SessionRecorder(std::span<const PlacedGauge> gauges, const std:
     std::map<std::string, int> placed_before; // by module file
     for (const PlacedGauge& placed : gauges) {
         std::string name = module_file(*placed.gauge);
-        if (int n = ++placed_before[name]; n > 1) name += "_" + std::to_string(n);
+        if (int n = ++placed_before[name]; n > 1) name.append("_").append(std::to_string(n));
         names_[placed.gauge] = name;
         load(*placed.gauge);
     }
