@@ -13,8 +13,9 @@
 extern StringElement probe_window;
 
 // An address no process maps, read from memory at the fault so that the
-// compiler keeps a real store (and no sanitizer takes it for a null pointer).
-static volatile uintptr_t nowhere = 16;
+// compiler keeps a real store (and no sanitizer takes it for a null pointer);
+// the mended build leaves it unused.
+[[maybe_unused]] static volatile uintptr_t nowhere = 16;
 
 static double GAUGE_CALL probe_window_rule(double value) {
 #ifndef PROBE_FAULT_MENDED
