@@ -3,10 +3,12 @@
 // and each window showing what a whole paint of it shows.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
 
+#include "core/gauge_fault.h"
 #include "live/variable_list.h"
 #include "platform/headless/headless_window.h"
 #include "viewer/view_session.h"
@@ -33,9 +35,10 @@ Key repeated(Key key) {
 
 class ViewSessionTest : public ::testing::Test {
 protected:
-    void open(const std::string& panel_file) {
+    void open(const std::string& panel_file, const std::string& gauges_dir = GAUGES_DIR) {
+        session_.reset(); // a module is bound by one session at a time
         options_.panel_file = panel_file;
-        options_.gauges_dir = GAUGES_DIR;
+        options_.gauges_dir = gauges_dir;
         options_.font_folder = FONT_FOLDER;
         options_.reload = false;
         auto system = std::make_unique<HeadlessSystem>();
@@ -258,6 +261,43 @@ TEST_F(ViewSessionTest, EachWindowShowsWhatAWholePaintShows) {
         std::vector<uint32_t> shown = desktop.pixels();
         w->present_whole();
         EXPECT_TRUE(desktop.pixels() == shown) << w->title();
+    }
+}
+
+// The fault probe faults in a callback once the heading reads 13, and the
+// icon probe breaks its record there (a failure of the host's rules): each
+// is stopped, outlined with its failure's line, and the plain probe goes on.
+TEST_F(ViewSessionTest, AGaugeThatFailsIsStoppedAndOutlinedWhileTheOthersGoOn) {
+    const std::string panel_file = testing::TempDir() + "/failing_gauges.cfg";
+    std::ofstream(panel_file) << "[Window00]\nsize_mm=210,48\n"
+                                 "gauge00=probe_fault!PROBE_FAULT, 0, 0, 64\n"
+                                 "gauge01=probe_icon_count!PROBE_ICON_COUNT, 70, 0, 64\n"
+                                 "gauge02=probe_plain!PROBE_PLAIN, 140, 0, 64\n";
+    for (bool stop_on_fault : {false, true}) {
+        SCOPED_TRACE(stop_on_fault);
+        options_.stop_on_fault = stop_on_fault;
+        open(panel_file, TEST_MODULES_DIR);
+        run_for(200);
+        session_->live().set_variable(0x6B, 13);
+        if (stop_on_fault) {
+            EXPECT_THROW(run_for(200), core::GaugeFault);
+            continue;
+        }
+        run_for(200);
+        const auto& gauges = session_->main_window().layout().gauges;
+        ASSERT_EQ(gauges.size(), 3u);
+        EXPECT_TRUE(gauges[0].gauge->stopped() && gauges[1].gauge->stopped());
+        EXPECT_EQ(session_->notice().rfind("PROBE_ICON_COUNT stopped: ", 0), 0u) << session_->notice();
+        EXPECT_NE(session_->notice().find("icon image count changed to 40"), std::string::npos);
+        EXPECT_EQ(gauges[2].gauge->element(1)->text_shown(), "013"); // the plain probe went on
+        session_->live().set_variable(0x6B, 14);
+        run_for(200);
+        EXPECT_EQ(gauges[2].gauge->element(1)->text_shown(), "014");
+        // Each stopped gauge's corner is its outline's light grey.
+        const viewer::ViewFit& fit = session_->main_window().fit();
+        for (int32_t x : {0, 70})
+            EXPECT_EQ(main_desktop().pixel(fit.x + static_cast<int32_t>(x * fit.scale), fit.y) & 0xFFFFFF, 0xC8C8C8u)
+                << x;
     }
 }
 
