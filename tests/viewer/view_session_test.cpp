@@ -170,6 +170,28 @@ TEST_F(ViewSessionTest, ShiftAndADigitShowsAndHidesThatPanelWindow) {
     EXPECT_TRUE(session_->ended());
 }
 
+// The aircraft fixture on a 1280 x 1024 screen: the main window by
+// window_pos and window_size across the bottom, the Pedestal (position=8) in
+// the corner and the Overhead (position=1) at the top, both owned by the main
+// window; the variable panel widens the main window only as far as the screen.
+TEST_F(ViewSessionTest, WindowsOpenWhereThePanelFilePlacesThemAboveTheMainOne) {
+    open(AIRCRAFT_PANEL);
+    press(shifted(digit('2')));
+    const platform::Window* main = session_->main_window().desktop();
+    auto box = [&](const char* title) { return screen_->window_titled(title)->screen_box(); };
+    EXPECT_EQ(main->screen_box(), (platform::Rect{0, 543, 1280, 481}));
+    EXPECT_EQ(box("Pedestal"), (platform::Rect{1060, 814, 220, 210}));
+    EXPECT_EQ(box("Overhead"), (platform::Rect{490, 0, 300, 120}));
+    EXPECT_EQ(screen_->window_titled("Pedestal")->owner(), main);
+    EXPECT_EQ(screen_->window_titled("Overhead")->owner(), main);
+
+    press(letter('v'));
+    EXPECT_EQ(main->screen_box().width, 1280);
+    EXPECT_GT(session_->main_window().fit().width, 0);
+    press(letter('v'));
+    EXPECT_EQ(main->screen_box().width, 1280);
+}
+
 TEST_F(ViewSessionTest, ANumberTypedAndEnteredSetsTheSelectedVariable) {
     open(BUNDLED_PANEL);
     run_for(200);
