@@ -31,7 +31,7 @@ bool opens_in_view(const std::string& path) {
 std::string module_argument(const std::string& argument, const std::string& gauges_dir) {
     std::error_code error;
     if (std::filesystem::exists(platform::file_path(argument), error)) return argument;
-    if (!panel_file::is_plain_module_name(argument)) throw core::HostError(argument + ": file not found");
+    if (!panel_file::is_plain_module_name(argument)) throw core::HostError(argument + ": no such file or folder");
     try {
         if (std::optional<std::string> found = panel_file::find_module_file(gauges_dir, argument)) return *found;
     } catch (const core::HostError& e) {

@@ -65,7 +65,7 @@ TEST(BadInput, ModulesThatCannotBeHostedAreRefusedBeforeAnyOfThemRuns) {
     const std::string bad = modules + "/bad/";
     expect_outcomes({
         {"missing file", "inspect " + modules + "/none.gau", 1,
-         modules + "/none.gau: file not found"},
+         modules + "/none.gau: no such file or folder"},
         {"not a module", "inspect " + text_file, 1, text_file + ": cannot load: invalid ELF header"},
         {"no exports", "inspect " + bad + "no_linkage.gau", 1, bad + "no_linkage.gau: a shared object, but not a gauge module: it has no Linkage export"},
         {"module id", "inspect " + bad + "module_id.gau", 1,

@@ -93,7 +93,11 @@ console=$(timeout 30 xdotool search --sync --onlyvisible --name 'panelhost.exe$'
     fail "no console window for panelhost.exe started on its own"
 sleep 2
 kill -0 "$starter" 2>/dev/null || fail "the console closed before a key was pressed: $(cat start.log)"
-xdotool mousemove --window "$console" 20 20 click 1 key --window "$console" a
-for _ in $(seq 100); do kill -0 "$starter" 2>/dev/null || break; sleep 0.1; done
+# (Pressed again while it stays: under load the console may take the focus late.)
+for _ in $(seq 10); do
+    xdotool mousemove --window "$console" 20 20 click 1 key --window "$console" a 2>/dev/null || true
+    for _ in $(seq 20); do kill -0 "$starter" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$starter" 2>/dev/null || break
+done
 kill -0 "$starter" 2>/dev/null && fail "the console stayed open after a key"
 echo "$test_name: passed"
