@@ -29,26 +29,6 @@ aircraft_arg=$aircraft gauges_arg=$gauges
 if $wine; then aircraft_arg=Z:$aircraft gauges_arg=Z:$gauges; fi
 start_display
 
-# Keys go to the main window: without a window manager, closing a window
-# leaves the keyboard focus nowhere.
-key() {
-    xdotool windowfocus "$main" 2>/dev/null || true
-    xdotool key "$@"
-}
-
-# The state as the viewer writes it on F12, asked for until PATTERN is in it.
-state_has() { # WHAT PATTERN
-    for _ in $(seq 40); do
-        kill -0 "$viewer" 2>/dev/null || fail "the viewer exited"
-        rm -f state.txt
-        key F12
-        for _ in $(seq 50); do [ -s state.txt ] && break; sleep 0.1; done
-        grep -q "$2" state.txt 2>/dev/null && return
-        sleep 0.25
-    done
-    fail "$1: no line matching \"$2\" in the state"
-}
-
 # expect_box WHAT NN X Y W H: window NN's client area on the screen, each
 # number within $slack.
 expect_box() {

@@ -17,26 +17,6 @@ main=$window
 pedestal=$(timeout 20 xdotool search --sync --name '^Pedestal$' | head -n 1) || fail "no Pedestal window"
 xdotool search --name '^Overhead$' >/dev/null && fail "the hidden Overhead window is open"
 
-# Keys go to the main window: without a window manager, closing a window
-# leaves the keyboard focus nowhere.
-key() {
-    xdotool windowfocus "$main" 2>/dev/null || true
-    xdotool key "$@"
-}
-
-# The state as the viewer writes it on F12, asked for until PATTERN is in it.
-state_has() { # WHAT PATTERN
-    for _ in $(seq 40); do
-        kill -0 "$viewer" 2>/dev/null || fail "the viewer exited"
-        rm -f state.txt
-        key F12
-        for _ in $(seq 50); do [ -s state.txt ] && break; sleep 0.1; done
-        grep -q "$2" state.txt 2>/dev/null && return
-        sleep 0.25
-    done
-    fail "$1: no line matching \"$2\" in the state"
-}
-
 state_has "window 01 hidden at the start" '^panel_window 1 hidden .* Overhead$'
 state_has "window 02 shown at the start" '^panel_window 2 shown .* Pedestal$'
 

@@ -117,6 +117,27 @@ state_holds() { # WHAT COMMAND...: dumps the state until COMMAND succeeds
 # A screenshot a few frames after the state was reached, so the window shows it.
 settle() { sleep 0.3; }
 
+# Keys to the window $main (the test sets it): without a window manager,
+# closing a window leaves the keyboard focus nowhere.
+key() {
+    xdotool windowfocus "$main" 2>/dev/null || true
+    xdotool key "$@"
+}
+
+# The state as the viewer writes it on F12 (keyed to $main), asked for until
+# PATTERN is in it.
+state_has() { # WHAT PATTERN
+    for _ in $(seq 40); do
+        kill -0 "$viewer" 2>/dev/null || fail "the viewer exited"
+        rm -f state.txt
+        key F12
+        for _ in $(seq 50); do [ -s state.txt ] && break; sleep 0.1; done
+        grep -q "$2" state.txt 2>/dev/null && return
+        sleep 0.25
+    done
+    fail "$1: no line matching \"$2\" in the state"
+}
+
 field_rest() { # LINE-PREFIX: the rest of the first state line starting with the prefix
     awk -v prefix="$1" 'index($0, prefix) == 1 { print substr($0, length(prefix) + 1); exit }' state.txt
 }
