@@ -78,7 +78,14 @@ void PanelScaler::draw(const render::Canvas& panel, const ViewFit& fit, render::
         const uint32_t* above = panel.row(row.index);
         uint32_t* out = &target.at(part.x, y);
         if (nearest_) {
-            for (int32_t i = 0; i < part.width; ++i) out[i] = above[columns[i].index];
+            // At a whole scale a panel row shows in several window rows:
+            // those after the first are copies of the row above.
+            if (y > part.y && row.index == rows_[static_cast<size_t>(y - 1 - fit.y)].index)
+                std::copy_n(&target.at(part.x, y - 1), part.width, out);
+            else if (fit.scale == 1) // at 1:1 the columns are one run of the panel's
+                std::copy_n(above + columns[0].index, part.width, out);
+            else
+                for (int32_t i = 0; i < part.width; ++i) out[i] = above[columns[i].index];
             continue;
         }
         const uint32_t* below = panel.row(std::min(row.index + 1, panel.size().height - 1));

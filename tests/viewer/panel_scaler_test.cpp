@@ -2,6 +2,8 @@
 // as a square, other scales blend neighbours and stay inside the picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "viewer/panel_scaler.h"
 
 namespace {
@@ -15,17 +17,33 @@ render::Canvas striped_panel() {
     return panel;
 }
 
+// At 1:1 and at 3x, a checked panel (its second row the other way round from
+// the first) drawn whole and from a row inside a repeated one on.
 TEST(PanelScaler, WholeMultipleRepeatsEachPixelAsASquare) {
-    render::Canvas panel = striped_panel();
-    render::Canvas window({14, 6});
-    window.fill(0x123456);
-    viewer::ViewFit fit = viewer::ViewFit::fit(panel.size(), {14, 6}); // 3x, centred at x 1
-    ASSERT_EQ(fit.scale, 3.0);
-    viewer::PanelScaler().draw(panel, fit, window, {0, 0, 14, 6});
-    for (int32_t y = 0; y < 6; ++y)
-        for (int32_t x = 0; x < 12; ++x) EXPECT_EQ(window.pixel(fit.x + x, fit.y + y), (x / 3) % 2 ? 0xFFFFFFu : 0u);
-    EXPECT_EQ(window.pixel(0, 0), 0x123456u); // beside the fit: left as it was
-    EXPECT_EQ(window.pixel(13, 5), 0x123456u);
+    render::Canvas panel({4, 2});
+    render::PixelTarget target = panel.target(0, 0, panel.size());
+    for (int32_t y = 0; y < 2; ++y)
+        for (int32_t x = 0; x < 4; ++x) target.at(x, y) = render::opaque((x + y) % 2 ? 0xFFFFFF : 0x000000);
+    struct Case {
+        core::Size window;
+        double scale;
+        int32_t first_row; // of the area drawn
+    };
+    for (Case c : {Case{{4, 2}, 1, 0}, Case{{4, 2}, 1, 1}, Case{{14, 6}, 3, 0}, Case{{14, 6}, 3, 1}}) {
+        SCOPED_TRACE(testing::Message() << c.window.width << " x " << c.window.height << " from row " << c.first_row);
+        render::Canvas window(c.window);
+        window.fill(0x123456);
+        viewer::ViewFit fit = viewer::ViewFit::fit(panel.size(), {c.window.width, c.window.height});
+        ASSERT_EQ(fit.scale, c.scale);
+        viewer::PanelScaler().draw(panel, fit, window, {0, c.first_row, c.window.width, c.window.height});
+        auto scale = static_cast<int32_t>(c.scale);
+        for (int32_t y = c.first_row; y < fit.height; ++y)
+            for (int32_t x = 0; x < fit.width; ++x)
+                EXPECT_EQ(window.pixel(fit.x + x, fit.y + y), (x / scale + y / scale) % 2 ? 0xFFFFFFu : 0u)
+                    << x << ", " << y;
+        if (c.first_row > 0) EXPECT_EQ(window.pixel(fit.x, fit.y), 0x123456u); // above the area: as it was
+        if (fit.x > 0) EXPECT_EQ(window.pixel(0, c.window.height - 1), 0x123456u); // beside the fit
+    }
 }
 
 TEST(PanelScaler, OtherScalesBlendNeighboursWithinTheArea) {

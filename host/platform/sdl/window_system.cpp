@@ -58,8 +58,14 @@ public:
         SDL_Surface* target = SDL_GetWindowSurface(window_); // valid until the next resize
         if (target == nullptr || size.width <= 0 || size.height <= 0) return;
         const Rect window{0, 0, std::min(target->w, size.width), std::min(target->h, size.height)};
+        // The picture's 0xAARRGGBB pixels are the window's own where its
+        // surface is 0x00RRGGBB (as X servers give it): described in that
+        // format, the blit copies rows as they are instead of converting
+        // every pixel. The alpha byte is not shown either way.
+        uint32_t format = target->format->format == SDL_PIXELFORMAT_RGB888 ? SDL_PIXELFORMAT_RGB888
+                                                                            : SDL_PIXELFORMAT_ARGB8888;
         SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels), size.width,
-                                                                  size.height, 32, stride * 4, SDL_PIXELFORMAT_ARGB8888);
+                                                                  size.height, 32, stride * 4, format);
         if (source == nullptr) return;
         SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
         rects_.clear();
