@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 #include <tuple>
 
 #include "platform/cairo/font_library.h"
@@ -138,17 +139,25 @@ private:
         mask.ink = {};
     }
 
+    // A too-wide text is drawn at the size that fits it. A readout whose
+    // texts differ in width comes back to the same few sizes, so the last
+    // sizes are kept with their glyphs rather than made again each time.
     GlyphSet& fitting(double advance) {
         if (advance <= shape_.width) return *base_;
         double size = base_->size() * shape_.width / advance;
-        if (!shrunk_ || shrunk_->size() != size) shrunk_ = std::make_unique<GlyphSet>(face_, size, false);
-        return *shrunk_;
+        for (const auto& set : shrunk_)
+            if (set->size() == size) return *set;
+        if (shrunk_.size() == kShrunkKept) shrunk_.erase(shrunk_.begin());
+        shrunk_.push_back(std::make_unique<GlyphSet>(face_, size, true));
+        return *shrunk_.back();
     }
+
+    static constexpr size_t kShrunkKept = 16;
 
     cairo_font_face_t* face_;
     TextBoxShape shape_;
     std::shared_ptr<GlyphSet> base_;
-    std::unique_ptr<GlyphSet> shrunk_; // the last size a too-wide text was drawn at
+    std::vector<std::unique_ptr<GlyphSet>> shrunk_; // the last sizes too-wide texts were drawn at, oldest first
 };
 
 } // namespace
