@@ -324,13 +324,20 @@ void GaugePainter::paint_strip(PixelTarget& target, const ElementView& view) con
     // copied as they are where the strip has no clear pixel.
     bool run = columns[end - 1] - columns[first] == end - 1 - first;
     bool opaque = !(view.placed->element->image_flags & kImageTransparent);
+    const int32_t* rows = view.strip_rows.pixels().data() + (area.y - view.home.y);
     for (int32_t y = area.y; y < area.y + area.height; ++y) {
-        int32_t strip_y = view.strip_rows.pixels()[static_cast<size_t>(y - view.home.y)];
+        int32_t strip_y = rows[y - area.y];
         if (strip_y < 0 || strip_y >= strip.height) continue;
         const uint32_t* in = strip.pixels.data() + static_cast<size_t>(strip_y) * strip.width;
         uint32_t* out = &target.at(area.x, y);
-        if (run && opaque) std::copy_n(in + columns[first], end - first, out + first);
+        // Where the strip is shown larger, a strip row covers several window
+        // rows: an opaque one sets them alike, so the one above is copied.
+        if (opaque && y > area.y && rows[y - area.y - 1] == strip_y)
+            std::copy_n(&target.at(area.x, y - 1) + first, end - first, out + first);
+        else if (run && opaque) std::copy_n(in + columns[first], end - first, out + first);
         else if (run) blit_row(out + first, in + columns[first], end - first);
+        else if (opaque) // every strip pixel is opaque: it is what is shown
+            for (int32_t i = first; i < end; ++i) out[i] = in[columns[i]];
         else
             for (int32_t i = first; i < end; ++i) out[i] = over(in[columns[i]], out[i]);
     }

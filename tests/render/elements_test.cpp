@@ -67,15 +67,21 @@ TEST(Elements, TapeSlidesBehindItsWindowHeldToItsRange) {
         double value;
         int32_t black_rows;
     };
-    for (Case c : {Case{-3, 8}, {0, 8}, {3, 5}, {8, 0}, {100, 0}}) {
-        SCOPED_TRACE(c.value);
-        ProbePicture probe(PROBE_PLAIN);
-        probe.set(0x87, c.value);
-        probe.paint();
-        EXPECT_TRUE(probe.box_is({40, 2, 4, c.black_rows}, kBlack));
-        EXPECT_TRUE(probe.box_is({40, 2 + c.black_rows, 4, 8 - c.black_rows}, kTapeWhite));
-        EXPECT_TRUE(probe.box_is({40, 10, 4, 2}, kFace)); // nothing of the strip below the window
-    }
+    // At its own size, twice it and one and a half times it, where a tape row
+    // shows in several window rows.
+    for (int32_t width : {64, 128, 96})
+        for (Case c : {Case{-3, 8}, {0, 8}, {3, 5}, {8, 0}, {100, 0}}) {
+            SCOPED_TRACE(testing::Message() << "width " << width << ", value " << c.value);
+            ProbePicture probe(PROBE_PLAIN, {width, 0});
+            probe.set(0x87, c.value);
+            probe.paint();
+            render::DisplayScale scale = render::DisplayScale::of({64, 48}, probe.gauge.display_size());
+            EXPECT_TRUE(probe.box_is(render::displayed_box(scale, 40, 2, 4, c.black_rows), kBlack));
+            EXPECT_TRUE(probe.box_is(render::displayed_box(scale, 40, 2 + c.black_rows, 4, 8 - c.black_rows),
+                                     kTapeWhite));
+            // nothing of the strip below the window
+            EXPECT_TRUE(probe.box_is(render::displayed_box(scale, 40, 10, 4, 2), kFace));
+        }
 }
 
 TEST(Elements, KnobStripShowsFrameKAtEverySize) {
