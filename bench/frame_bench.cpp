@@ -184,16 +184,17 @@ void busy_inputs(benchmark::State& state) {
 }
 
 // Shows the runs as --benchmark_format and --benchmark_color ask, and keeps
-// each benchmark's time per iteration in seconds: the best of its
-// repetitions when there are several (other work on the machine only ever
-// adds to a run's time), else its run.
+// each benchmark's processor time per iteration in seconds (every benchmark
+// runs on one thread; on a machine busy with other work the wall clock also
+// counts the time the thread waited for a core): the best of its repetitions
+// when there are several, else its run.
 class KeepingReporter : public benchmark::BenchmarkReporter {
 public:
     bool ReportContext(const Context& context) override { return shown_->ReportContext(context); }
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.error_occurred || run.iterations <= 0 || run.run_type != Run::RT_Iteration) continue;
-            double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
+            double seconds = run.cpu_accumulated_time / static_cast<double>(run.iterations);
             auto [kept, first] = seconds_.emplace(run.run_name.str(), seconds);
             if (!first) kept->second = std::min(kept->second, seconds);
         }
