@@ -46,6 +46,9 @@ bool WindowPicture::update(platform::WindowSize size, const ViewFit& fit, const 
         for (const render::PixelBox& box : panel_changes) {
             render::PixelBox reached = scaler_.reach(panel.size(), fit, box);
             scaler_.draw(panel, fit, *canvas_, reached);
+            // The panel's boxes are merged already: each is kept as it is
+            // reached (a group of its own), not tried against the others.
+            changed_.move_to(0, 0);
             changed_.add(reached);
         }
     }
