@@ -8,6 +8,9 @@
 //   floor        a memcpy of the panel's framebuffer bytes, at each size
 //   update       the busy inputs and every gauge's update cycle, no painting
 //   inputs       the busy inputs alone
+//   guarded call one call into a module through the host's guarded path (the
+//                course selector's generate routine, which calls one host
+//                service back)
 // After the table: the cost per displayed pixel at each size, the allocations
 // of a steady-state frame, each module's size outside its bitmaps, and last
 // the ratio busy frame / floor at 1x.
@@ -38,7 +41,8 @@ of its gauges) in a busy frame, where every text, tape, lever, light and
 knob changes, and in an idle frame, warm and with the caches emptied before
 it, against a memcpy of the panel's framebuffer; the busy frame painted
 whole (its lighting switched at every frame); the gauges' update cost alone;
-the busy frame at 1x, 2x and 4x display size. Then the cost per displayed
+the busy frame at 1x, 2x and 4x display size; one guarded call into a
+module (a routine that calls one host service back). Then the cost per displayed
 pixel, heap allocations per steady-state frame, the modules' sizes outside
 their bitmaps, the panel's figures at 1x (busy frame per gauge, busy / floor,
 whole / floor, the boxes a busy frame paints again and their share of the
@@ -176,6 +180,13 @@ void gauge_update(benchmark::State& state) {
         inputs.step();
         panel.panel().cycle();
     }
+}
+
+// The course selector's generate routine does nothing but call the host's
+// element_list_generate back: its cost is mostly the guarded call itself.
+void guarded_call(benchmark::State& state) {
+    panel::Gauge& gauge = warm_panel(1).panel.gauge("KORVcrs");
+    for (auto _ : state) gauge.generate(0);
 }
 
 void busy_inputs(benchmark::State& state) {
@@ -361,6 +372,7 @@ void register_benchmarks() {
     benchmark::RegisterBenchmark("whole_frame/1x", whole_frame)->Unit(kMicrosecond);
     benchmark::RegisterBenchmark("gauge_update/1x", gauge_update)->Unit(kMicrosecond);
     benchmark::RegisterBenchmark("busy_inputs", busy_inputs)->Unit(kMicrosecond);
+    benchmark::RegisterBenchmark("guarded_call", guarded_call);
 }
 
 } // namespace
