@@ -185,7 +185,7 @@ void gauge_update(benchmark::State& state) {
 // The course selector's generate routine does nothing but call the host's
 // element_list_generate back: its cost is mostly the guarded call itself.
 void guarded_call(benchmark::State& state) {
-    panel::Gauge& gauge = warm_panel(1).panel.gauge("KORVcrs");
+    core::Gauge& gauge = warm_panel(1).panel.gauge("KORVcrs");
     for (auto _ : state) gauge.generate(0);
 }
 

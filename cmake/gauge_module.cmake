@@ -1,10 +1,13 @@
 # add_gauge_module(<target> OUTPUT <file name> RESOURCES <script.rc> SOURCES <files...>
-#                  [DESCRIPTION <text>] [NAMES <file.names>] [DIST [PICTURE_WIDTH <pixels>] | GAUGES_FOLDER])
+#                  [DESCRIPTION <text>] [NAMES <file.names>] [ENTRY <file>]
+#                  [DIST [PICTURE_WIDTH <pixels>] | GAUGES_FOLDER])
 #
 # Builds one gauge module from its sources plus the framework: on Windows a PE32
 # DLL with no C runtime, exporting only Linkage and ImportTable and carrying its
 # bitmaps as BITMAP resources; elsewhere a shared object with the same bitmaps
-# embedded. A DESCRIPTION becomes the Windows file's version resource. A NAMES
+# embedded. A DESCRIPTION becomes the Windows file's version resource. An
+# ENTRY source brings the library entry and binding records in place of the
+# framework's (framework/module_entry.cpp). A NAMES
 # file (the author's names of help ids and variables for the live panel,
 # README.md) is copied beside the module as <module name>.names.
 #
@@ -58,9 +61,12 @@ function(_gauge_module_missing_bitmaps target rc)
 endfunction()
 
 function(add_gauge_module target)
-  cmake_parse_arguments(ARG "DIST;GAUGES_FOLDER" "OUTPUT;RESOURCES;DESCRIPTION;PICTURE_WIDTH;NAMES" "SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "DIST;GAUGES_FOLDER" "OUTPUT;RESOURCES;DESCRIPTION;PICTURE_WIDTH;NAMES;ENTRY" "SOURCES" ${ARGN})
   get_filename_component(rc "${ARG_RESOURCES}" ABSOLUTE)
-  set(sources ${ARG_SOURCES} ${GAUGE_FRAMEWORK_DIR}/module_entry.cpp)
+  if(NOT ARG_ENTRY)
+    set(ARG_ENTRY ${GAUGE_FRAMEWORK_DIR}/module_entry.cpp)
+  endif()
+  set(sources ${ARG_SOURCES} ${ARG_ENTRY})
   read_bitmap_resources("${rc}" ids files)
   get_filename_component(rc_dir "${rc}" DIRECTORY)
   list(TRANSFORM files PREPEND "${rc_dir}/")

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/call_limit_option.h"
 #include "app/command.h"
 #include "app/default_paths.h"
 #include "app/file_arguments.h"
@@ -17,7 +18,7 @@ namespace {
 
 using namespace core;
 
-const char* const help = R"(usage: panelhost inspect [--modules DIR] MODULE
+const char* const help = R"(usage: panelhost inspect [--modules DIR] [--call-limit S] MODULE
 
 Binds the module file MODULE (a file, or a module's name in the gauges folder
 DIR as a panel file names it: KORVcrs finds KORVcrs.gau, else KORVcrs.dll;
@@ -153,9 +154,12 @@ int inspect(int argc, char** argv) {
         std::string arg = argv[i];
         if (is_help(argv[i])) {
             std::fputs(help, stdout);
+            std::fputs(kCallLimitHelp, stdout);
             return 0;
         }
-        if (arg == "--modules") {
+        if (std::optional<std::string> refused = take_call_limit(argc, argv, i)) {
+            if (!refused->empty()) return usage_error("inspect", *refused);
+        } else if (arg == "--modules") {
             if (++i == argc) return usage_error("inspect", "--modules needs a folder");
             modules = argv[i];
         } else if (arg.size() > 1 && arg[0] == '-') {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/call_limit_option.h"
 #include "app/command.h"
 #include "app/default_paths.h"
 #include "app/file_arguments.h"
@@ -123,7 +124,9 @@ int parse_options(int argc, char** argv, Options& options) {
             const char* v = value_of(i);
             return v != nullptr && parse_integer(v, out) && out >= low;
         };
-        if (arg == "-o") {
+        if (std::optional<std::string> refused = take_call_limit(argc, argv, i)) {
+            if (!refused->empty()) return usage_error("render", *refused);
+        } else if (arg == "-o") {
             const char* v = value_of(i);
             if (v == nullptr) return usage_error("render", "-o needs a file");
             options.output = v;
@@ -336,6 +339,7 @@ int run(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         if (is_help(argv[i])) {
             std::fputs(help, stdout);
+            std::fputs(kCallLimitHelp, stdout);
             return 0;
         }
     Options options;

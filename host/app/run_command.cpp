@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/call_limit_option.h"
 #include "app/command.h"
 #include "app/default_paths.h"
 #include "scenario/scenario_runner.h"
@@ -12,7 +13,8 @@
 namespace app {
 namespace {
 
-const char* const help = R"(usage: panelhost run [--modules DIR] [--x87 WORD] [--write-pictures] [--junit FILE.xml] FILE...
+const char* const help = R"(usage: panelhost run [--modules DIR] [--x87 WORD] [--call-limit S]
+       [--write-pictures] [--junit FILE.xml] FILE...
 
 Runs each scenario file on a fresh panel, loading modules from DIR (default:
 the Gauges or dist folder beside this executable). A file stops at its first
@@ -30,6 +32,10 @@ control word, as a host under a 3-D driver would: single, double or extended
 precision, optionally with -down, -up or -chop rounding (single-chop); a
 module must hand the word back unchanged.
 
+A fault in a module's code (its start-up code, init, deinit, a routine,
+callback or handler), and a call into it that has not returned within the
+call limit, is reported at its line and the run goes on with the next file.
+
 exit status: 0 all passed, 1 a scenario failed, 2 a file could not be read or parsed,
 or the JUnit report could not be written.
 The language is described in docs/scenarios.md.
@@ -43,9 +49,12 @@ int run(int argc, char** argv) {
         std::string arg = argv[i];
         if (is_help(argv[i])) {
             std::fputs(help, stdout);
+            std::fputs(kCallLimitHelp, stdout);
             return 0;
         }
-        if (arg == "--modules") {
+        if (std::optional<std::string> refused = take_call_limit(argc, argv, i)) {
+            if (!refused->empty()) return usage_error("run", *refused);
+        } else if (arg == "--modules") {
             if (++i == argc) return usage_error("run", "--modules needs a folder");
             options.modules_dir = argv[i];
         } else if (arg.rfind("--modules=", 0) == 0) {

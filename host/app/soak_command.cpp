@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/call_limit_option.h"
 #include "app/command.h"
 #include "app/default_paths.h"
 #include "core/host_error.h"
@@ -27,6 +28,7 @@ namespace {
 using namespace core;
 
 const char* const help = R"(usage: panelhost soak [PANEL] [--seed S] [--steps N] [--modules DIR] [--x87 WORD]
+       [--call-limit S]
 
 Loads every gauge the panel PANEL places (default: the bundled panel,
 panels/panel.cfg; a panel file, a panel folder or an aircraft folder, as view
@@ -326,7 +328,6 @@ private:
                 if (index == e.index) longest = length;
             if (longest == 0) return fault(slot, e, "a text element with no known longest text");
         }
-        if (!e.text->guard_intact()) fault(slot, e, "wrote past the end of its text buffer");
         size_t length = strnlen(e.text->data(), TextBuffer::kSize);
         if (length > longest)
             fault(slot, e, "text \"" + std::string(e.text->data(), std::min(length, size_t{40})) + "\" is " +
@@ -366,7 +367,12 @@ int run(int argc, char** argv) {
         std::string arg = argv[i];
         if (is_help(argv[i])) {
             std::fputs(help, stdout);
+            std::fputs(kCallLimitHelp, stdout);
             return 0;
+        }
+        if (std::optional<std::string> refused = take_call_limit(argc, argv, i)) {
+            if (!refused->empty()) return usage_error("soak", *refused);
+            continue;
         }
         if (arg.empty() || arg[0] != '-') {
             if (!panel.empty()) return usage_error("soak", "give one panel file");

@@ -6,6 +6,7 @@
 #include <string>
 #include <system_error>
 
+#include "app/call_limit_option.h"
 #include "app/command.h"
 #include "app/default_paths.h"
 #include "app/file_arguments.h"
@@ -104,9 +105,12 @@ int view(int argc, char** argv) {
             std::fputs(help_usage, stdout);
             std::fputs(viewer::key_help().c_str(), stdout);
             std::fputs(help_options, stdout);
+            std::fputs(kCallLimitHelp, stdout);
             return 0;
         }
-        if (arg == "--modules") {
+        if (std::optional<std::string> refused = take_call_limit(argc, argv, i)) {
+            if (!refused->empty()) return usage_error("view", *refused);
+        } else if (arg == "--modules") {
             const char* v = value();
             if (v == nullptr) return usage_error("view", "--modules needs a folder");
             options.gauges_dir = v;

@@ -13,7 +13,6 @@
 #include "core/module.h"
 #include "core/panel.h"
 #include "numbers.h"
-#include "platform/fault_guard.h"
 #include "platform/module_library.h"
 
 namespace core {
@@ -90,21 +89,17 @@ void Gauge::call_module(const char* routine_name, Routine&& routine) {
     out_of_memory_ = false;
     attach_host_fields();
     RunningCode outer = std::exchange(running_, {routine_name, -1, -1});
-    std::string fault;
-    bool completed;
+    platform::Fault fault;
+    bool completed = false;
     {
         ServiceScope scope(*this);
-        using Body = std::remove_reference_t<Routine>;
-        // The host's x87 control word comes back even after a fault.
-        bool handed_back = call_into_module([&] {
-            completed = platform::run_catching_faults([](void* r) { (*static_cast<Body*>(r))(); }, &routine, fault);
-        });
-        if (completed && !handed_back) record_failure(kX87WordChanged);
+        FpuHandBack back = call_into_module([&] { completed = guarded(routine, fault); }, completed);
+        if (completed) check_fpu_hand_back(back);
     }
     if (!completed) {
-        std::string where = running_code();
+        std::string what = running_code() + " " + fault_description(fault);
         running_ = outer;
-        last_failure_ = std::string(header_.name) + " (" + module_->path() + "): " + where + " faulted: " + fault;
+        last_failure_ = std::string(header_.name) + " (" + module_->path() + "): " + what;
         throw GaugeFault(last_failure_);
     }
     running_ = outer;
@@ -113,6 +108,23 @@ void Gauge::call_module(const char* routine_name, Routine&& routine) {
         last_failure_ = module_->path() + ": " + *std::exchange(failure_, std::nullopt);
         throw HostError(last_failure_);
     }
+}
+
+// What the running code did: a write past the end of one of this gauge's
+// text buffers, named so, or the fault as the guard saw it.
+std::string Gauge::fault_description(const platform::Fault& fault) const {
+    if (fault.address != 0)
+        for (const PlacedElement& placed : elements_)
+            if (placed.text && placed.text->overrun_at(fault.address))
+                return "wrote past the end of " +
+                       (placed.index == running_.element ? "its" : "element " + std::to_string(placed.index) + "'s") +
+                       " " + std::to_string(TextBuffer::kSize) + "-byte text buffer";
+    return fault_text(fault);
+}
+
+void Gauge::check_fpu_hand_back(const FpuHandBack& back) {
+    if (back.x87_word_changed) record_failure(kX87WordChanged);
+    if (back.settings_changed) module_->note_fpu_left_changed(std::string(header_.name) + ": " + running_code(), back);
 }
 
 std::string Gauge::running_code() const {
@@ -125,7 +137,7 @@ std::string Gauge::running_code() const {
 // Module code called from within a host service (an element callback).
 template <class Call>
 void Gauge::run_module_code(Call&& call) {
-    if (!call_into_module(call)) record_failure(kX87WordChanged);
+    check_fpu_hand_back(call_into_module(call));
 }
 
 // The value of one slot or axis, by the first two steps of the update: the

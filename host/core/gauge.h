@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/display_size.h"
+#include "core/module_call.h"
 #include "core/module.h"
 #include "core/mouse_areas.h"
 #include "core/placed_element.h"
@@ -138,6 +139,8 @@ private:
     template <class Routine>
     void call_module(const char* routine_name, Routine&& routine);
     std::string running_code() const;
+    std::string fault_description(const platform::Fault& fault) const;
+    void check_fpu_hand_back(const FpuHandBack& back);
     template <class Call>
     void run_module_code(Call&& call);
     double axis_value(ModuleVar& source, VarCallback* callback);

@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <set>
+#include <utility>
 
 #include "core/element_kind.h"
+#include "core/gauge_fault.h"
 #include "core/host_error.h"
 #include "core/host_service_table.h"
 #include "core/module_call.h"
@@ -54,22 +56,48 @@ void check_gauge(const std::string& path, const GaugeHeader& gauge, int index) {
     }
 }
 
-std::unique_ptr<platform::ModuleLibrary> open_library(const std::string& path) {
-    // The loaders' own words for a missing file ("Module not found" on
-    // Windows) read as if something inside it were missing.
-    std::error_code missing;
-    std::filesystem::file_status status = std::filesystem::status(platform::file_path(path), missing);
-    if (!std::filesystem::exists(status)) throw HostError(path + ": file not found");
-    if (std::filesystem::is_directory(status)) throw HostError(path + ": is a folder, not a module file");
-    std::string error;
-    auto library = platform::open_module_library(path, error);
-    if (!library) throw HostError(path + ": cannot load: " + error);
-    return library;
+// One line on the standard error: the host goes on, with its own settings.
+void warn_fpu_left_changed(const std::string& path, const std::string& code, const FpuHandBack& back) {
+    char change[96];
+    int n = 0;
+    if (back.left.sse_control != back.host.sse_control)
+        n = std::snprintf(change, sizeof change, "SSE control 0x%x -> 0x%x", back.host.sse_control,
+                          back.left.sse_control);
+    if (back.left.x87_control != back.host.x87_control)
+        std::snprintf(change + n, sizeof change - n, "%sx87 control word 0x%x -> 0x%x", n > 0 ? ", " : "",
+                      back.host.x87_control, back.left.x87_control);
+    std::fprintf(stderr, "%s: %s left the floating-point settings changed (%s); the host puts its own back after "
+                 "every call into the module\n", path.c_str(), code.c_str(), change);
+}
+
+std::vector<std::string>& deinit_faults() {
+    static std::vector<std::string> faults;
+    return faults;
 }
 
 } // namespace
 
-Module::Module(const std::string& path) : Module(path, open_library(path)) {}
+std::unique_ptr<platform::ModuleLibrary> open_module_file(const std::string& file, const std::string& name) {
+    // The loaders' own words for a missing file ("Module not found" on
+    // Windows) read as if something inside it were missing.
+    std::error_code missing;
+    std::filesystem::file_status status = std::filesystem::status(platform::file_path(file), missing);
+    if (!std::filesystem::exists(status)) throw HostError(name + ": file not found");
+    if (std::filesystem::is_directory(status)) throw HostError(name + ": is a folder, not a module file");
+    auto start_up = [&](const std::function<void()>& load) {
+        platform::Fault fault;
+        bool completed = false;
+        FpuHandBack back = call_into_module([&] { completed = guarded(load, fault); }, completed);
+        if (!completed) throw GaugeFault(name + ": cannot load: its start-up code " + fault_text(fault));
+        if (back.settings_changed) warn_fpu_left_changed(name, "start-up code", back);
+    };
+    std::string error;
+    auto library = platform::open_module_library(file, error, start_up);
+    if (!library) throw HostError(name + ": cannot load: " + error);
+    return library;
+}
+
+Module::Module(const std::string& path) : Module(path, open_module_file(path, path)) {}
 
 Module::Module(const std::string& path, std::unique_ptr<platform::ModuleLibrary> library)
     : path_(path), library_(std::move(library)) {
@@ -106,14 +134,34 @@ Module::Module(const std::string& path, std::unique_ptr<platform::ModuleLibrary>
 
     imports_->host_services.services = &host_service_table();
     bound_linkages().insert(linkage_);
-    if (!call_into_module([&] { linkage_->module_init(); })) throw HostError(path + ": module init: " + kX87WordChanged);
+    if (std::string fault = call_guarded("module init", linkage_->module_init); !fault.empty()) {
+        bound_linkages().erase(linkage_);
+        throw GaugeFault(fault);
+    }
 }
 
 Module::~Module() {
-    // Going away regardless: a word left changed here is put right and not reported.
-    (void)call_into_module([&] { linkage_->module_deinit(); });
+    if (std::string fault = call_guarded("module deinit", linkage_->module_deinit); !fault.empty())
+        deinit_faults().push_back(fault);
     bound_linkages().erase(linkage_);
     // library_ closes after this body: the module data stays valid until here.
 }
+
+std::string Module::call_guarded(const char* what, void(GAUGE_CALL* routine)()) {
+    platform::Fault fault;
+    bool completed = false;
+    FpuHandBack back = call_into_module([&] { completed = guarded(routine, fault); }, completed);
+    if (!completed) return path_ + ": " + what + " " + fault_text(fault);
+    if (back.x87_word_changed) return path_ + ": " + what + ": " + kX87WordChanged;
+    if (back.settings_changed) note_fpu_left_changed(what, back);
+    return "";
+}
+
+void Module::note_fpu_left_changed(const std::string& code, const FpuHandBack& back) {
+    if (std::exchange(fpu_warned_, true)) return;
+    warn_fpu_left_changed(path_, code, back);
+}
+
+std::vector<std::string> take_deinit_faults() { return std::exchange(deinit_faults(), {}); }
 
 } // namespace core

@@ -12,11 +12,14 @@
 
 namespace core {
 
+struct FpuHandBack;
+
 class Module {
 public:
     // Loads and binds the module at `path`; throws HostError("PATH: reason") when
     // the file cannot be loaded, lacks an export or carries a record we cannot
-    // host. Nothing of the module runs before every check has passed.
+    // host. Nothing of the module runs before every check has passed but the
+    // library's start-up code; a fault there or in module init throws GaugeFault.
     explicit Module(const std::string& path);
     // The same for a library opened by other means: the fuzz tests hand in
     // records built in memory.
@@ -32,13 +35,32 @@ public:
     // Passed to the install routine as received from the platform.
     void* resource_handle() const { return library_->resource_handle(); }
 
+    // Module code `code` ("KORVAP's update routine") left the floating-point
+    // settings changed (already put right): one warning per module, the first time.
+    void note_fpu_left_changed(const std::string& code, const FpuHandBack& back);
+
 private:
+    // Runs module init or deinit guarded; "" or the line saying what went wrong.
+    std::string call_guarded(const char* what, void(GAUGE_CALL* routine)());
+
     std::string path_;
     std::unique_ptr<platform::ModuleLibrary> library_;
     ModuleLinkage* linkage_ = nullptr;
     ModuleImportTable* imports_ = nullptr;
     std::vector<GaugeHeader*> gauges_;
+    bool fpu_warned_ = false;
 };
+
+// Opens the library file `file` with its start-up code (static constructors,
+// the library entry) inside the fault guard. Errors name `name`, the module's
+// own path where `file` is a private copy of it: HostError("NAME: cannot
+// load: reason"), or GaugeFault when the start-up code went wrong.
+std::unique_ptr<platform::ModuleLibrary> open_module_file(const std::string& file, const std::string& name);
+
+// What went wrong in the deinit routines of modules that went away since the
+// last call ("PATH: module deinit faulted: ..."): a destructor cannot throw
+// them. Taking them empties the list.
+std::vector<std::string> take_deinit_faults();
 
 // Upper bounds on walks through module lists, so a list without its terminator
 // ends in an error rather than a read through memory.

@@ -1,17 +1,25 @@
-// The one way the host runs module code: lifecycle routines, mouse handlers,
-// element callbacks, module init and deinit all pass through call_into_module.
+// The one way the host runs module code: the loader's start-up code, module
+// init and deinit, lifecycle routines, mouse handlers and element callbacks
+// all pass through call_into_module, and all but the callbacks (which run
+// inside a routine's guard) through guarded() as well.
+//
+// The floating-point settings are the host's own: whatever module code leaves
+// in the SSE control register or the x87 control word is put back after
+// every call, and the call tells what it found changed, so that the module is
+// named for it and no other gauge meets the changed settings.
 //
 // A host of the era may call modules with any x87 control word (24-bit
 // precision under a 3-D driver, another rounding mode); `panelhost run --x87`
 // and `soak --x87` play such a host. Once a word is set, module code runs with
 // it and the host's own code (including the services module code calls, see
 // HostCode) with the word the host had; a module must hand back the word it
-// was given. With no word set, which is every native run, each of these is
-// one test of a flag.
+// was given.
 #pragma once
 
 #include <cstdint>
 
+#include "platform/fault_guard.h"
+#include "platform/fpu_state.h"
 #include "platform/x87_control.h"
 
 namespace core {
@@ -23,6 +31,20 @@ struct X87Words {
 };
 // The host makes every call on one thread: one setting for the process.
 inline X87Words x87_words;
+
+// While it lives, the thread runs module code (true) or host code (false).
+class Running {
+public:
+    explicit Running(bool module) : outer_(platform::module_code_running.load(std::memory_order_relaxed)) {
+        platform::module_code_running.store(module, std::memory_order_relaxed);
+    }
+    ~Running() { platform::module_code_running.store(outer_, std::memory_order_relaxed); }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+
+private:
+    bool outer_;
+};
 } // namespace module_code
 
 // From now on module code runs with the x87 control word `module_code` and
@@ -31,22 +53,65 @@ inline void set_x87_control_words(uint16_t module_code, uint16_t host_code) {
     module_code::x87_words = {true, module_code, host_code};
 }
 
-// Runs `call`, module code; false if it handed back another x87 control word
-// than it was given (the host's own is back either way).
+// What module code left of the floating-point settings, already put right.
+struct FpuHandBack {
+    // Under a set x87 word: the module handed back another word than it was given.
+    bool x87_word_changed = false;
+    // Settings the module changed and left so (the x87 word only where none is set).
+    bool settings_changed = false;
+    platform::FpuState host, left;
+};
+
+// The host's floating-point settings: those in force at its first call into
+// module code (its own code never changes them after), read once, so that a
+// call costs one read of the settings, after it.
+inline const platform::FpuState& host_fpu_settings() {
+    static const platform::FpuState settings = platform::fpu_state();
+    return settings;
+}
+
+// Runs `call`, module code, with the host's floating-point settings put back
+// after it (after a fault too). `completed` is false when the call did not
+// return (a fault): what it left is put right and not reported.
 template <class Call>
-[[nodiscard]] bool call_into_module(Call&& call) {
+[[nodiscard]] FpuHandBack call_into_module(Call&& call, const bool& completed = true) {
     const module_code::X87Words& words = module_code::x87_words;
-    if (!words.set) {
+    FpuHandBack back;
+    back.host = host_fpu_settings();
+    platform::FpuState given = back.host;
+    if (words.set) given.x87_control = words.module_code, platform::exchange_x87_control_word(words.module_code);
+    {
+        module_code::Running running(true);
         call();
-        return true;
     }
-    uint16_t host_word = platform::exchange_x87_control_word(words.module_code);
-    call();
-    return platform::exchange_x87_control_word(host_word) == words.module_code;
+    back.left = platform::fpu_state();
+    if (!completed) {
+        platform::set_fpu_state(back.host, true);
+        return back;
+    }
+    if (back.left == given) {
+        if (words.set) platform::set_fpu_state(back.host, false);
+        return back;
+    }
+    back.x87_word_changed = words.set && back.left.x87_control != words.module_code;
+    back.settings_changed =
+        back.left.sse_control != given.sse_control || (!words.set && back.left.x87_control != given.x87_control);
+    platform::set_fpu_state(back.host, false);
+    return back;
+}
+
+// Runs `call` inside the fault guard: true if it returned, else false with
+// `fault` set.
+template <class Call>
+[[nodiscard]] bool guarded(Call&& call, platform::Fault& fault) {
+    using Body = std::remove_reference_t<Call>;
+    void* body = const_cast<void*>(static_cast<const void*>(&call));
+    return platform::run_catching_faults([](void* c) { (*static_cast<Body*>(c))(); }, body, fault);
 }
 
 // While it lives, host code that module code called (a host service) runs
-// with the host's own x87 control word; the module's comes back after.
+// with the host's own x87 control word; the module's comes back after. The
+// time limit never stops it halfway.
 class HostCode {
 public:
     HostCode() {
@@ -60,6 +125,7 @@ public:
     HostCode& operator=(const HostCode&) = delete;
 
 private:
+    module_code::Running running_{false};
     uint16_t module_word_ = 0;
 };
 

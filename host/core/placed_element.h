@@ -3,6 +3,7 @@
 // viewer and the scenario runner read elements only through this record.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -17,21 +18,26 @@
 
 namespace core {
 
-// A text buffer of at least the framework's kTextBufferSize bytes, followed by
-// guard bytes that reveal a string callback writing past its end.
+// A text buffer of the framework's kTextBufferSize bytes that ends where a
+// page no code may touch begins: a string callback that writes past its end
+// faults at once, inside its own code, and the fault names the buffer.
 class TextBuffer {
 public:
     static constexpr size_t kSize = kTextBufferSize;
-    static constexpr size_t kGuardSize = 16;
-    static constexpr unsigned char kGuardByte = 0xA5;
 
+    // Zeroed. Throws std::bad_alloc when the system gives no more pages.
     TextBuffer();
-    char* data() { return storage_.get(); }
-    const char* data() const { return storage_.get(); }
-    bool guard_intact() const;
+    ~TextBuffer();
+    TextBuffer(const TextBuffer&) = delete;
+    TextBuffer& operator=(const TextBuffer&) = delete;
+
+    char* data() { return data_; }
+    const char* data() const { return data_; }
+    // Whether a bad access at `address` was a write past the buffer's end.
+    bool overrun_at(uintptr_t address) const;
 
 private:
-    std::unique_ptr<char[]> storage_;
+    char* data_;
 };
 
 struct PlacedElement {

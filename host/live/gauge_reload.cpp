@@ -1,5 +1,7 @@
 #include "live/gauge_reload.h"
 
+#include <exception>
+#include <filesystem>
 #include <random>
 #include <system_error>
 
@@ -41,11 +43,16 @@ std::string GaugeReloader::copy_of(const std::string& path) {
 
 std::shared_ptr<core::Module> GaugeReloader::bind_copy(const std::string& path) {
     std::string copy = copy_of(path);
-    std::string error;
-    auto library = platform::open_module_library(copy, error);
+    std::unique_ptr<platform::ModuleLibrary> library;
+    std::exception_ptr failed;
+    try {
+        library = core::open_module_file(copy, path);
+    } catch (...) {
+        failed = std::current_exception();
+    }
     std::error_code ignored;
     std::filesystem::remove(platform::file_path(copy), ignored); // a loaded library keeps its mapping (not on Windows: left to ~)
-    if (!library) throw core::HostError(path + ": cannot load: " + error);
+    if (failed) std::rethrow_exception(failed);
     return std::make_shared<core::Module>(path, std::move(library));
 }
 

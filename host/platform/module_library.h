@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,9 +32,16 @@ public:
 // What the system calls such a library, for messages: "DLL", "shared object".
 extern const char* const kLibraryKind;
 
-// Opens the library at `path`: dlopen(RTLD_NOW | RTLD_LOCAL) or LoadLibraryW.
-// On failure returns null and sets `error` to the system's one-line reason.
-std::unique_ptr<ModuleLibrary> open_module_library(const std::string& path, std::string& error);
+// Runs `load`, the loader's own call, which runs the library's start-up code
+// (static constructors, the library entry): the host hands in its fault
+// guard, which throws when that code goes wrong.
+using StartUpGuard = std::function<void(const std::function<void()>& load)>;
+
+// Opens the library at `path`: dlopen(RTLD_NOW | RTLD_LOCAL) or LoadLibraryW,
+// inside `guard` when one is given. On failure returns null and sets `error`
+// to the system's one-line reason.
+std::unique_ptr<ModuleLibrary> open_module_library(const std::string& path, std::string& error,
+                                                   const StartUpGuard& guard = {});
 
 // A bitmap resource as the module carries it.
 struct BitmapResource {

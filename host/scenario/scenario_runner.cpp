@@ -8,10 +8,12 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <new>
 #include <sstream>
 
 #include "core/element_kind.h"
+#include "core/gauge_fault.h"
 #include "core/host_error.h"
 #include "core/module.h"
 #include "core/number_text.h"
@@ -127,10 +129,7 @@ private:
         }
         case StepKind::set: panel_.variables().set(s.a, s.expected.value); break;
         case StepKind::update:
-            for (int32_t i = 0; i < s.a; ++i) {
-                panel_.cycle();
-                check_text_guards();
-            }
+            for (int32_t i = 0; i < s.a; ++i) panel_.cycle();
             break;
         case StepKind::initialize: gauge().initialize(); break;
         case StepKind::install: gauge().install(); break;
@@ -322,14 +321,6 @@ private:
         notes_ << path_ << ":" << s.line << ": wrote " << path << "\n";
     }
 
-    void check_text_guards() {
-        for (const auto& g : panel_.gauges())
-            for (const core::PlacedElement& e : g->elements())
-                if (e.text && !e.text->guard_intact())
-                    fail(std::string(g->name()) + " element " + std::to_string(e.index) +
-                         " wrote past the end of its " + std::to_string(core::TextBuffer::kSize) + "-byte text buffer");
-    }
-
     std::string modules_dir_;
     LogReaders readers_;
     std::filesystem::path folder_; // pictures are found from here
@@ -343,27 +334,43 @@ private:
     std::map<std::pair<const core::Gauge*, int32_t>, std::string> checked_texts_;
 };
 
+// A module's deinit runs as the module goes away: at a line that loads it
+// again, or after the file's last line, and is reported there.
+void check_deinit_faults() {
+    std::vector<std::string> faults = core::take_deinit_faults();
+    if (!faults.empty()) throw core::GaugeFault(faults.front());
+}
+
 // Runs the steps `next` gives one by one; stops at the first unmet
 // expectation or error and reports it at its line.
 template <class NextStep>
 ScenarioResult run_steps(const std::string& path, LogReaders readers, const RunOptions& options,
                          std::ostream& notes, std::ostream& errors, NextStep&& next) {
-    Run run(path, options, readers, notes);
-    for (const Step* step; (step = next()) != nullptr;) {
-        auto report = [&](const char* message) {
-            errors << path << ":" << step->line << ": " << message << "\n";
-            return ScenarioResult::failed;
-        };
-        try {
-            run.step(*step);
-        } catch (const StepFailure& failure) {
-            return report(failure.message.c_str());
-        } catch (const core::HostError& error) {
-            return report(error.what());
-        } catch (const std::bad_alloc&) {
-            // The host's own shortage, whichever gauge's call it met.
-            return report("the host ran out of memory");
+    auto run = std::make_unique<Run>(path, options, readers, notes);
+    int line = 0;
+    auto report = [&](const char* message) {
+        errors << path << ":" << line << ": " << message << "\n";
+        // Past the first failure nothing more is reported.
+        run.reset();
+        core::take_deinit_faults();
+        return ScenarioResult::failed;
+    };
+    try {
+        for (const Step* step; (step = next()) != nullptr;) {
+            line = step->line;
+            run->step(*step);
+            check_deinit_faults();
         }
+        // The modules go after the last line, and their deinit with them.
+        run.reset();
+        check_deinit_faults();
+    } catch (const StepFailure& failure) {
+        return report(failure.message.c_str());
+    } catch (const core::HostError& error) {
+        return report(error.what());
+    } catch (const std::bad_alloc&) {
+        // The host's own shortage, whichever gauge's call it met.
+        return report("the host ran out of memory");
     }
     return ScenarioResult::passed;
 }

@@ -10,6 +10,7 @@
 #include "live/variable_list.h"
 #include "panel_file/gauges_folder.h"
 #include "panel_file/panel_folder.h"
+#include "platform/fault_guard.h"
 #include "sim/sim_numbers.h"
 #include "viewer/area_cursors.h"
 #include "viewer/module_reload.h"
@@ -124,6 +125,8 @@ void ViewSession::watch_gauges_folder(std::ostream& errors) {
 }
 
 void ViewSession::run() {
+    // A signal that ends the session also stops a gauge's call that is stuck meanwhile.
+    platform::stop_module_code_on_quit_signals();
     try {
         while (!quit_) turn();
     } catch (const core::GaugeFault& fault) {

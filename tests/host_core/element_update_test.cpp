@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/panel.h"
+#include "platform/fault_guard.h"
 
 namespace {
 
@@ -54,14 +55,16 @@ TEST_F(ElementUpdate, FailureListEndsAtItsFirstTerminator) {
     EXPECT_TRUE(at(slider_at).failures.empty());
 }
 
-TEST_F(ElementUpdate, TextBufferHoldsSixtyFourBytesAndItsGuardShowsAnOverrun) {
+TEST_F(ElementUpdate, TextBufferHoldsSixtyFourBytesAndAWritePastItFaultsThere) {
     char* text = at(text_at).as<StringElement>().text;
     ASSERT_EQ(text, at(text_at).text_data());
-    EXPECT_TRUE(at(text_at).text->guard_intact());
     std::memset(text, 'x', TextBuffer::kSize); // the whole buffer is the callback's
-    EXPECT_TRUE(at(text_at).text->guard_intact());
-    text[TextBuffer::kSize] = 'x';
-    EXPECT_FALSE(at(text_at).text->guard_intact());
+    platform::Fault fault;
+    bool returned = platform::run_catching_faults([](void* t) { static_cast<volatile char*>(t)[TextBuffer::kSize] = 'x'; },
+                                                  text, fault);
+    EXPECT_FALSE(returned);
+    EXPECT_TRUE(at(text_at).text->overrun_at(fault.address)) << fault.what;
+    EXPECT_FALSE(at(text_at).text->overrun_at(reinterpret_cast<uintptr_t>(text)));
 }
 
 TEST_F(ElementUpdate, StringCallbackGetsTheFirstVariableWithTheOthersEmpty) {

@@ -26,10 +26,14 @@ private:
 
 const char* const kLibraryKind = "shared object";
 
-std::unique_ptr<ModuleLibrary> open_module_library(const std::string& path, std::string& error) {
+std::unique_ptr<ModuleLibrary> open_module_library(const std::string& path, std::string& error,
+                                                   const StartUpGuard& guard) {
     // A bare file name would make dlopen search the library path; keep it a path.
     std::string where = path.find('/') == std::string::npos ? "./" + path : path;
-    void* handle = dlopen(where.c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* handle = nullptr;
+    auto load = [&] { handle = dlopen(where.c_str(), RTLD_NOW | RTLD_LOCAL); };
+    if (guard) guard(load);
+    else load();
     if (handle == nullptr) {
         const char* reason = dlerror();
         error = reason != nullptr ? reason : "cannot load";

@@ -41,12 +41,26 @@ std::string load_failure(DWORD code) {
 
 const char* const kLibraryKind = "DLL";
 
-std::unique_ptr<ModuleLibrary> open_module_library(const std::string& path, std::string& error) {
+std::unique_ptr<ModuleLibrary> open_module_library(const std::string& path, std::string& error,
+                                                   const StartUpGuard& guard) {
+    std::wstring file = wide(path);
+    HMODULE module = nullptr;
+    DWORD failure = 0;
     // No dialog boxes for a broken file: report it instead.
     UINT old_mode = SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
-    HMODULE module = LoadLibraryW(wide(path).c_str());
-    if (module == nullptr) error = load_failure(GetLastError());
+    auto load = [&] {
+        module = LoadLibraryW(file.c_str());
+        if (module == nullptr) failure = GetLastError();
+    };
+    try {
+        if (guard) guard(load);
+        else load();
+    } catch (...) {
+        SetErrorMode(old_mode);
+        throw;
+    }
     SetErrorMode(old_mode);
+    if (module == nullptr) error = load_failure(failure);
     if (module == nullptr) return nullptr;
     return std::make_unique<Win32ModuleLibrary>(module);
 }
