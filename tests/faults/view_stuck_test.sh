@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A gauge whose string callback never returns, in the live panel with no call
-# limit: SIGTERM still ends the viewer, with its state dump and recording
-# written and one line saying which call it stopped.
+# limit: SIGTERM still ends the viewer as closing its window does, the stuck
+# call stopped and the gauge named for it in the state dump; the state dump
+# and the recording are written.
 #
 # usage: view_stuck_test.sh [--wine] PANELHOST MODULES_FOLDER WORKDIR
 set -euo pipefail
@@ -27,9 +28,9 @@ for _ in $(seq 100); do kill -0 "$viewer" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$viewer" 2>/dev/null && fail "the viewer is still running 10 s after SIGTERM"
 status=0
 wait "$viewer" || status=$?
-[ "$status" = 1 ] || fail "exit status $status, expected 1"
+[ "$status" = 0 ] || fail "exit status $status, expected 0"
 [ -s state.txt ] || fail "no state dump written"
 [ -s session.scn ] || fail "no recording written"
-grep -q "PROBE_MISBEHAVING .*: element 1's string callback was stopped: SIGTERM" view.log ||
-    fail "no line naming the stopped callback"
+grep -q "^stopped PROBE_MISBEHAVING: .*: element 1's string callback was stopped: SIGTERM" state.txt ||
+    fail "the state dump names no stopped callback"
 echo "$test_name: passed"
