@@ -209,10 +209,16 @@ public:
         return static_cast<uint64_t>(now.QuadPart / (frequency_.QuadPart / 1000));
     }
 
+    // Waits first and reads the queue only when the wait says something came:
+    // under wine every PeekMessage and every change of what the wait wakes on
+    // is a round trip to its server, so an idle frame's wait that ends on its
+    // timeout, with the wake mask left as the last wait set it, is its only
+    // one. A call that waits nothing reads the queue, for what the events
+    // just handled may have brought.
     bool wait_event(Event& event, int32_t timeout_ms) override {
         uint64_t deadline = milliseconds() + static_cast<uint64_t>(std::max(timeout_ms, 0));
+        if (timeout_ms <= 0) pump();
         for (;;) {
-            pump();
             if (!queue_.empty()) {
                 event = queue_.front();
                 queue_.pop_front();
@@ -220,8 +226,10 @@ public:
             }
             uint64_t now = milliseconds();
             if (now >= deadline) return false;
-            MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(deadline - now), QS_ALLINPUT,
-                                        MWMO_INPUTAVAILABLE);
+            if (MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(deadline - now), QS_ALLINPUT,
+                                            MWMO_INPUTAVAILABLE) == WAIT_TIMEOUT)
+                return false;
+            pump();
         }
     }
 
