@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/number_text.h"
+#include "core/text_encoding.h"
 
 namespace viewer {
 namespace {
@@ -107,7 +108,7 @@ void VariablePanel::draw_row(render::PixelTarget& target, size_t row, const Row&
     std::vector<render::TextBox>& boxes = row_boxes(row);
     for (size_t c = 0; c < kColumnCount; ++c) {
         if (shown.texts[c].empty()) continue;
-        boxes[c].lay_out(shown.texts[c]);
+        boxes[c].lay_out(core::windows_1252_from_utf8(shown.texts[c])); // "×2", an author's names
         boxes[c].draw(target, shown.colour);
     }
 }
