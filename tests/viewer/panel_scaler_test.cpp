@@ -41,8 +41,12 @@ TEST(PanelScaler, WholeMultipleRepeatsEachPixelAsASquare) {
             for (int32_t x = 0; x < fit.width; ++x)
                 EXPECT_EQ(window.pixel(fit.x + x, fit.y + y), (x / scale + y / scale) % 2 ? 0xFFFFFFu : 0u)
                     << x << ", " << y;
-        if (c.first_row > 0) EXPECT_EQ(window.pixel(fit.x, fit.y), 0x123456u); // above the area: as it was
-        if (fit.x > 0) EXPECT_EQ(window.pixel(0, c.window.height - 1), 0x123456u); // beside the fit
+        if (c.first_row > 0) {
+            EXPECT_EQ(window.pixel(fit.x, fit.y), 0x123456u); // above the area: as it was
+        }
+        if (fit.x > 0) {
+            EXPECT_EQ(window.pixel(0, c.window.height - 1), 0x123456u); // beside the fit
+        }
     }
 }
 
