@@ -1,4 +1,5 @@
-// The modules' one way to format display text: wsprintfA on Windows, snprintf
+// The modules' one way to format display text: wsprintfA on Windows (the
+// module imports it from the system), the framework's own formatter
 // elsewhere. Integer and string formats only.
 #pragma once
 
@@ -10,7 +11,7 @@ constexpr int kTextBufferSize = 64;
 #if defined(_WIN32)
 extern "C" __declspec(dllimport) int __cdecl wsprintfA(char* buffer, const char* format, ...);
 #else
-#include <stdio.h>
+#include "text_formatter.h"
 #endif
 
 // Formats into a host text buffer; returns the characters written.
@@ -19,6 +20,7 @@ inline int format_text(char* buffer, const char* format, Args... args) {
 #if defined(_WIN32)
     return wsprintfA(buffer, format, args...);
 #else
-    return snprintf(buffer, kTextBufferSize, format, args...);
+    const FormatArg list[sizeof...(Args) + 1] = {FormatArg(args)..., FormatArg(0)};
+    return format_into(buffer, kTextBufferSize, format, list, int(sizeof...(Args)));
 #endif
 }
