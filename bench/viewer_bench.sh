@@ -10,9 +10,12 @@
 # usage: viewer_bench.sh PANELHOST [WORKDIR] [SECONDS] [STARTS]
 #   SECONDS  length of each of the two phases (default 20)
 #   STARTS   start-ups timed, the median printed (default 5)
+# PANELHOST may be panelhost.exe, run under wine in a copy of WINEPREFIX with
+# wine started first; its shares then also count every process of the prefix
+# (wineserver, the desktop, the services) from the kernel's process times.
 set -euo pipefail
 if [ "${1:-}" = "--help" ] || [ $# -lt 1 ]; then
-    sed -n '2,12p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,15p' "$0" | sed 's/^# \{0,1\}//'
     [ $# -ge 1 ]
     exit
 fi
@@ -37,11 +40,15 @@ mkdir -p "$work"
 cd "$work"
 source "$here/../tests/viewer/viewer_session.sh"
 start_display
-
-close_viewer() {
-    xdotool mousemove --window "$window" 5 5 key Escape
-    wait "$viewer" || fail "the viewer exited with status $?"
-}
+under_wine=false
+if [[ $panelhost == *.exe ]]; then
+    under_wine=true
+    use_wine
+    export WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+    wineserver -p # the start-ups are timed with wine already running
+    wine cmd /c exit >/dev/null 2>&1 || true
+fi
+close_key=Escape
 
 # Start-up: from just before panelhost starts to its first frame shown.
 startup_ms=()
@@ -61,8 +68,18 @@ done
 # clock; and how often the viewer woke, from the kernel's count of the times
 # it gave up the processor (Linux's /proc).
 switches() { awk '/^(non)?voluntary_ctxt_switches/ { n += $2 } END { print n }' "/proc/$viewer/status"; }
-mark() { dump; echo "$(field 'cpu ' 2) $(field 'clock ' 2) $(switches)"; }
+# Under wine, the processor time of every process of the prefix, in seconds.
+wine_cpu() {
+    local p ticks=0
+    for p in /proc/[0-9]*; do
+        grep -qz "^WINEPREFIX=$WINEPREFIX\$" "$p/environ" 2>/dev/null || continue
+        ticks=$((ticks + $(awk '{ print $14 + $15 }' "$p/stat" 2>/dev/null || echo 0)))
+    done
+    awk -v t="$ticks" -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.2f", t / hz }'
+}
+mark() { dump; echo "$(field 'cpu ' 2) $(field 'clock ' 2) $(switches) $($under_wine && wine_cpu || echo 0)"; }
 share() { awk -v a="$1" -v b="$2" 'BEGIN { split(a, x, " "); split(b, y, " "); printf "%.3f", 100 * (y[1] - x[1]) / (y[2] - x[2]) }'; }
+wine_share() { awk -v a="$1" -v b="$2" 'BEGIN { split(a, x, " "); split(b, y, " "); printf "%.3f", 100 * (y[4] - x[4]) / (y[2] - x[2]) }'; }
 wakeups() { awk -v a="$1" -v b="$2" 'BEGIN { split(a, x, " "); split(b, y, " "); printf "%.0f", (y[3] - x[3]) / (y[2] - x[2]) }'; }
 away() { xdotool mousemove 0 0; } # the pointer off the window, so no hover changes the strip
 
@@ -102,8 +119,10 @@ lever_to=$(field 'var 0x80 ' 3)
 close_viewer
 
 median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-echo "viewer_bench: panelhost view on the bundled panel under Xvfb, ${seconds} s a phase"
+echo "viewer_bench: panelhost view on the bundled panel under Xvfb$($under_wine && echo " and wine"), ${seconds} s a phase"
 echo "  idle (nothing changes):          $(share "$idle_from" "$idle_to") % of one core, $(wakeups "$idle_from" "$idle_to") wake-ups a second"
+if $under_wine; then echo "    with wine's processes:         $(wine_share "$idle_from" "$idle_to") % of one core"; fi
 echo "  climbing on the autopilot:       $(share "$climb_from" "$climb_to") % of one core, $(wakeups "$climb_from" "$climb_to") wake-ups a second"
+if $under_wine; then echo "    with wine's processes:         $(wine_share "$climb_from" "$climb_to") % of one core"; fi
 echo "                                   (engine 1 lever $lever_from -> $lever_to)"
 echo "  start to first frame shown:      $(median "${startup_ms[@]}") ms (median of $starts: ${startup_ms[*]})"
