@@ -6,7 +6,7 @@ pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 
 add_library(platform_system STATIC posix/fault_guard.cpp posix/module_library.cpp posix/process_clock.cpp
-  posix/x87_control.cpp posix/fpu_state.cpp posix/guarded_pages.cpp exception_text.cpp posix/program_arguments.cpp posix/ansi_code_page.cpp linux/folder_watcher.cpp linux/executable_directory.cpp)
+  posix/x87_control.cpp posix/fpu_state.cpp posix/guarded_pages.cpp exception_text.cpp call_watch.cpp posix/program_arguments.cpp posix/ansi_code_page.cpp linux/folder_watcher.cpp linux/executable_directory.cpp)
 target_link_libraries(platform_system PUBLIC ${CMAKE_DL_LIBS})
 
 add_library(platform_text STATIC cairo/text_engine.cpp cairo/font_library.cpp cairo/glyph_set.cpp)

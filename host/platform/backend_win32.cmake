@@ -6,7 +6,7 @@ if(NOT STB_INCLUDE_DIR)
 endif()
 
 add_library(platform_system STATIC win32/fault_guard.cpp win32/module_library.cpp win32/process_clock.cpp
-  win32/x87_control.cpp win32/fpu_state.cpp win32/guarded_pages.cpp exception_text.cpp win32/folder_watcher.cpp win32/program_arguments.cpp win32/system_text.cpp
+  win32/x87_control.cpp win32/fpu_state.cpp win32/guarded_pages.cpp exception_text.cpp call_watch.cpp win32/folder_watcher.cpp win32/program_arguments.cpp win32/system_text.cpp
   win32/ansi_code_page.cpp)
 
 add_library(platform_text STATIC win32/text_engine.cpp)

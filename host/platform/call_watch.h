@@ -5,9 +5,33 @@
 // left to return to module code first).
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 namespace platform {
+
+// What the watchdog and the guarded thread share; the host makes its guarded
+// calls on one thread.
+struct WatchedCall {
+    std::atomic<double> limit{1.0};             // seconds, 0 for none
+    std::atomic<uint64_t> running{0};           // the outermost guarded call's serial number, 0 between calls
+    uint64_t serial = 0;                        // the guarded thread's count of its calls
+    std::atomic<const char*> stop_reason{nullptr}; // set for good by stop_module_code
+
+    // Called by the guarded thread around each call, `watched` when it is
+    // the outermost on the watched thread.
+    void begin(bool watched) {
+        if (watched) running.store(++serial, std::memory_order_relaxed);
+    }
+    void end(bool watched) {
+        if (watched) running.store(0, std::memory_order_relaxed);
+    }
+};
+inline WatchedCall watched_call;
+
+// Wakes the watchdog to look at the call at once; safe in a signal handler.
+// One per platform, beside its watchdog.
+void wake_watchdog();
 
 class CallWatch {
 public:

@@ -47,9 +47,10 @@ double call_time_limit();
 // keeps it (core/module_call.h).
 inline std::atomic<bool> module_code_running{false};
 
-// From a signal handler or another thread: ends the guarded call running now
-// as soon as it is in module code, as Kind::stopped with `why` (a literal).
-// Nothing happens when no guarded call runs.
+// From a signal handler or another thread, when the session is to end: from
+// now on a guarded call that the watchdog finds running (the one running now,
+// or one that starts later and does not return at once) is ended as soon as
+// it is in module code, as Kind::stopped with `why` (a literal).
 void stop_module_code(const char* why);
 
 // From now on SIGINT and SIGTERM (on Windows Ctrl+C, Ctrl+Break and the

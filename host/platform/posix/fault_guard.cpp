@@ -159,13 +159,8 @@ std::terminate_handler previous_terminate = nullptr;
 
 // ---- the time limit ----
 
-std::atomic<double> time_limit{1.0};
-// Serial number of the outermost guarded call running now, 0 between calls.
-std::atomic<uint64_t> running_call{0};
-uint64_t call_serial = 0;
-// The call the watchdog asks to end, and why (null: its time is up).
+// The call the watchdog asks to end (watched_call.stop_reason says why, null: its time is up).
 std::atomic<uint64_t> call_to_stop{0};
-std::atomic<const char*> stop_reason{nullptr};
 pthread_t guarded_thread;
 thread_local bool watched_thread = false; // the thread the watchdog watches
 sem_t watchdog_wake;
@@ -174,10 +169,10 @@ void on_stop_signal(int, siginfo_t*, void*) {
     // Only the call it was meant for, and only while in module code: host
     // code a module called (a host service) is never abandoned halfway; the
     // watchdog tries again shortly.
-    if (innermost == nullptr || running_call.load(std::memory_order_relaxed) != call_to_stop.load() ||
+    if (innermost == nullptr || watched_call.running.load(std::memory_order_relaxed) != call_to_stop.load() ||
         !module_code_running.load(std::memory_order_relaxed))
         return;
-    const char* why = stop_reason.exchange(nullptr);
+    const char* why = watched_call.stop_reason.load();
     Writer w;
     fault_address = 0;
     if (why != nullptr) w.text(why);
@@ -194,10 +189,10 @@ double seconds_now() {
 void* watch(void*) {
     CallWatch watch;
     for (;;) {
-        double limit = time_limit.load();
-        uint64_t running = running_call.load(std::memory_order_relaxed);
+        double limit = watched_call.limit.load();
+        uint64_t running = watched_call.running.load(std::memory_order_relaxed);
         bool overdue = watch.overdue(running, seconds_now(), limit);
-        bool stopping = overdue || (stop_reason.load() != nullptr && running != 0);
+        bool stopping = overdue || (watched_call.stop_reason.load() != nullptr && running != 0);
         if (stopping) {
             call_to_stop.store(running);
             pthread_kill(guarded_thread, kStopSignal);
@@ -272,15 +267,7 @@ void install_handlers() {
 
 } // namespace
 
-void set_call_time_limit(double seconds) { time_limit.store(seconds); }
-
-double call_time_limit() { return time_limit.load(); }
-
-void stop_module_code(const char* why) {
-    if (running_call.load(std::memory_order_relaxed) == 0) return;
-    stop_reason.store(why);
-    sem_post(&watchdog_wake); // safe in a signal handler
-}
+void wake_watchdog() { sem_post(&watchdog_wake); } // safe in a signal handler
 
 namespace {
 
@@ -289,12 +276,6 @@ void unblock_stop_signal() {
     sigemptyset(&stop);
     sigaddset(&stop, kStopSignal);
     pthread_sigmask(SIG_UNBLOCK, &stop, nullptr);
-}
-
-// The watchdog's view of the outermost call on its thread: its serial
-// number while it runs, 0 after.
-void mark_call(bool watched, uint64_t serial) {
-    if (watched) running_call.store(serial, std::memory_order_relaxed);
 }
 
 struct sigaction quit_handlers[2];
@@ -325,24 +306,24 @@ bool run_catching_faults(void (*body)(void*), void* context, Fault& fault) {
     bool watched = outer == nullptr && watched_thread;
     if (sigsetjmp(here, 0) != 0) {
         innermost = outer;
-        mark_call(watched, 0);
+        watched_call.end(watched);
         if (fault_kind == Fault::Kind::time_limit || fault_kind == Fault::Kind::stopped) unblock_stop_signal();
         fault = {fault_kind, description, fault_address};
         return false;
     }
     innermost = &here;
-    mark_call(watched, ++call_serial);
+    watched_call.begin(watched);
     try {
         body(context);
     } catch (...) {
         describe_current_exception();
         innermost = outer;
-        mark_call(watched, 0);
+        watched_call.end(watched);
         fault = {Fault::Kind::exception, description, 0};
         return false;
     }
     innermost = outer;
-    mark_call(watched, 0);
+    watched_call.end(watched);
     return true;
 }
 

@@ -168,17 +168,13 @@ std::terminate_handler previous_terminate = nullptr;
 
 // ---- the time limit ----
 
-std::atomic<double> time_limit{1.0};
-std::atomic<uint64_t> running_call{0};
-uint64_t call_serial = 0;
-std::atomic<const char*> stop_reason{nullptr};
 DWORD guarded_thread_id = 0;
 HANDLE guarded_thread = nullptr;
 HANDLE watchdog_wake = nullptr;
 
 // Where a stopped thread is sent: as if the call had faulted there.
 void leave_stopped_call() {
-    const char* why = stop_reason.exchange(nullptr);
+    const char* why = watched_call.stop_reason.load();
     std::snprintf(description, sizeof description, "%s", why != nullptr ? why : "");
     fault_address = 0;
     leave_to_guard(why != nullptr ? Fault::Kind::stopped : Fault::Kind::time_limit);
@@ -191,7 +187,7 @@ void stop_thread(uint64_t call) {
     if (SuspendThread(guarded_thread) == static_cast<DWORD>(-1)) return;
     CONTEXT context{};
     context.ContextFlags = CONTEXT_CONTROL;
-    if (GetThreadContext(guarded_thread, &context) && running_call.load() == call &&
+    if (GetThreadContext(guarded_thread, &context) && watched_call.running.load() == call &&
         module_code_running.load(std::memory_order_relaxed)) {
         DWORD stack = (context.Esp - 256) & ~DWORD{15};
         stack -= sizeof(DWORD);
@@ -209,12 +205,12 @@ DWORD WINAPI watch(void* started) {
     LARGE_INTEGER frequency;
     QueryPerformanceFrequency(&frequency);
     for (;;) {
-        double limit = time_limit.load();
-        uint64_t running = running_call.load(std::memory_order_relaxed);
+        double limit = watched_call.limit.load();
+        uint64_t running = watched_call.running.load(std::memory_order_relaxed);
         LARGE_INTEGER now;
         QueryPerformanceCounter(&now);
         bool overdue = watch.overdue(running, static_cast<double>(now.QuadPart) / frequency.QuadPart, limit);
-        bool stopping = overdue || (stop_reason.load() != nullptr && running != 0);
+        bool stopping = overdue || (watched_call.stop_reason.load() != nullptr && running != 0);
         if (stopping) stop_thread(running);
         WaitForSingleObject(watchdog_wake, static_cast<DWORD>(CallWatch::tick(limit, stopping) * 1000));
     }
@@ -243,21 +239,9 @@ void install_handlers() {
     CloseHandle(started);
 }
 
-void mark_call(bool watched, uint64_t serial) {
-    if (watched) running_call.store(serial, std::memory_order_relaxed);
-}
-
 } // namespace
 
-void set_call_time_limit(double seconds) { time_limit.store(seconds); }
-
-double call_time_limit() { return time_limit.load(); }
-
-void stop_module_code(const char* why) {
-    if (running_call.load(std::memory_order_relaxed) == 0) return;
-    stop_reason.store(why);
-    SetEvent(watchdog_wake);
-}
+void wake_watchdog() { SetEvent(watchdog_wake); }
 
 namespace {
 
@@ -282,7 +266,7 @@ bool run_catching_faults(void (*body)(void*), void* context, Fault& fault) {
     if (__builtin_setjmp(here.frame) != 0) {
         set_exception_handlers(here.handlers);
         innermost = outer;
-        mark_call(watched, 0);
+        watched_call.end(watched);
         if (DWORD code = std::exchange(caught.code, 0)) {
             if (code == EXCEPTION_STACK_OVERFLOW) rearm_stack_guard();
             describe_caught(code);
@@ -291,17 +275,17 @@ bool run_catching_faults(void (*body)(void*), void* context, Fault& fault) {
         return false;
     }
     innermost = &here;
-    mark_call(watched, ++call_serial);
+    watched_call.begin(watched);
     try {
         body(context);
     } catch (...) {
         innermost = outer;
-        mark_call(watched, 0);
+        watched_call.end(watched);
         fault = {Fault::Kind::exception, current_exception_text(), 0};
         return false;
     }
     innermost = outer;
-    mark_call(watched, 0);
+    watched_call.end(watched);
     return true;
 }
 
