@@ -51,6 +51,9 @@ ViewSession::ViewSession(const ViewOptions& options, std::ostream& errors, const
       strip_(live_, panel_.failures()) {
     live::PanelLayout main_layout = load_main_layout();
     system_ = open_system();
+    // A signal that ends the session (the window system's quit) also stops a
+    // gauge's call that is stuck when it comes or gets stuck after it.
+    platform::stop_module_code_on_quit_signals();
     std::string title =
         "panelhost view - " + window_title(main_layout) + " - " + core::shown_text(options.panel_file);
     bool shown = is_visible(file_, main_layout.window);
@@ -125,8 +128,6 @@ void ViewSession::watch_gauges_folder(std::ostream& errors) {
 }
 
 void ViewSession::run() {
-    // A signal that ends the session also stops a gauge's call that is stuck meanwhile.
-    platform::stop_module_code_on_quit_signals();
     try {
         while (!quit_) turn();
     } catch (const core::GaugeFault& fault) {
