@@ -7,15 +7,17 @@
 # starting panelhost view to its first frame shown. Not a test: run it by hand
 # or through the viewer_bench target, on a machine as quiet as can be had.
 #
-# usage: viewer_bench.sh PANELHOST [WORKDIR] [SECONDS] [STARTS]
+# usage: viewer_bench.sh PANELHOST [WORKDIR] [SECONDS] [STARTS] [SCALE]
 #   SECONDS  length of each of the two phases (default 20)
 #   STARTS   start-ups timed, the median printed (default 5)
+#   SCALE    view --scale, window pixels per panel pixel (default 1), on a
+#            screen large enough for the whole window
 # PANELHOST may be panelhost.exe, run under wine in a copy of WINEPREFIX with
 # wine started first; its shares then also count every process of the prefix
 # (wineserver, the desktop, the services) from the kernel's process times.
 set -euo pipefail
 if [ "${1:-}" = "--help" ] || [ $# -lt 1 ]; then
-    sed -n '2,15p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,17p' "$0" | sed 's/^# \{0,1\}//'
     [ $# -ge 1 ]
     exit
 fi
@@ -23,6 +25,10 @@ panelhost=$(realpath "$1")
 work=${2:-$(mktemp -d)}
 seconds=${3:-20}
 starts=${4:-5}
+scale=${5:-1}
+# The bundled panel's window, its strip included, is 700 x 390 at 1:1; the
+# screen leaves room for it moved to 200, 200.
+screen_size=$(awk -v s="$scale" 'BEGIN { printf "%dx%d", s * 700 + 600, s * 390 + 500 }')
 here=$(dirname "$(realpath "$0")")
 
 fail() {
@@ -54,7 +60,7 @@ close_key=Escape
 startup_ms=()
 for _ in $(seq "$starts"); do
     started=$(date +%s.%N)
-    start_viewer
+    start_viewer --scale "$scale"
     for _ in $(seq 100); do
         dump
         awk -v t="$(field 'first_frame ' 2)" 'BEGIN { exit !(t > 0) }' && break
@@ -83,7 +89,7 @@ wine_share() { awk -v a="$1" -v b="$2" 'BEGIN { split(a, x, " "); split(b, y, " 
 wakeups() { awk -v a="$1" -v b="$2" 'BEGIN { split(a, x, " "); split(b, y, " "); printf "%.0f", (y[3] - x[3]) / (y[2] - x[2]) }'; }
 away() { xdotool mousemove 0 0; } # the pointer off the window, so no hover changes the strip
 
-start_viewer
+start_viewer --scale "$scale"
 xdotool windowmove --sync "$window" 200 200
 dump
 away
@@ -119,7 +125,7 @@ lever_to=$(field 'var 0x80 ' 3)
 close_viewer
 
 median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-echo "viewer_bench: panelhost view on the bundled panel under Xvfb$($under_wine && echo " and wine"), ${seconds} s a phase"
+echo "viewer_bench: panelhost view --scale $scale on the bundled panel under Xvfb$($under_wine && echo " and wine"), ${seconds} s a phase"
 echo "  idle (nothing changes):          $(share "$idle_from" "$idle_to") % of one core, $(wakeups "$idle_from" "$idle_to") wake-ups a second"
 if $under_wine; then echo "    with wine's processes:         $(wine_share "$idle_from" "$idle_to") % of one core"; fi
 echo "  climbing on the autopilot:       $(share "$climb_from" "$climb_to") % of one core, $(wakeups "$climb_from" "$climb_to") wake-ups a second"

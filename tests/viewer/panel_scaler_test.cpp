@@ -18,7 +18,9 @@ render::Canvas striped_panel() {
 }
 
 // At 1:1 and at 3x, a checked panel (its second row the other way round from
-// the first) drawn whole and from a row inside a repeated one on.
+// the first) drawn whole, from a row inside a repeated one on, and in an area
+// whose edges cut a panel pixel's square; what lies outside the area or the
+// fit is left as it was.
 TEST(PanelScaler, WholeMultipleRepeatsEachPixelAsASquare) {
     render::Canvas panel({4, 2});
     render::PixelTarget target = panel.target(0, 0, panel.size());
@@ -27,26 +29,25 @@ TEST(PanelScaler, WholeMultipleRepeatsEachPixelAsASquare) {
     struct Case {
         core::Size window;
         double scale;
-        int32_t first_row; // of the area drawn
+        render::PixelBox area;
     };
-    for (Case c : {Case{{4, 2}, 1, 0}, Case{{4, 2}, 1, 1}, Case{{14, 6}, 3, 0}, Case{{14, 6}, 3, 1}}) {
-        SCOPED_TRACE(testing::Message() << c.window.width << " x " << c.window.height << " from row " << c.first_row);
+    for (Case c : {Case{{4, 2}, 1, {0, 0, 4, 2}}, Case{{4, 2}, 1, {0, 1, 4, 1}}, Case{{14, 6}, 3, {0, 0, 14, 6}},
+                   Case{{14, 6}, 3, {0, 1, 14, 5}}, Case{{14, 6}, 3, {5, 2, 6, 3}}}) {
+        SCOPED_TRACE(testing::Message() << c.window.width << " x " << c.window.height << ", area at " << c.area.x
+                                        << ", " << c.area.y << " size " << c.area.width << " x " << c.area.height);
         render::Canvas window(c.window);
         window.fill(0x123456);
         viewer::ViewFit fit = viewer::ViewFit::fit(panel.size(), {c.window.width, c.window.height});
         ASSERT_EQ(fit.scale, c.scale);
-        viewer::PanelScaler().draw(panel, fit, window, {0, c.first_row, c.window.width, c.window.height});
+        viewer::PanelScaler().draw(panel, fit, window, c.area);
         auto scale = static_cast<int32_t>(c.scale);
-        for (int32_t y = c.first_row; y < fit.height; ++y)
-            for (int32_t x = 0; x < fit.width; ++x)
-                EXPECT_EQ(window.pixel(fit.x + x, fit.y + y), (x / scale + y / scale) % 2 ? 0xFFFFFFu : 0u)
-                    << x << ", " << y;
-        if (c.first_row > 0) {
-            EXPECT_EQ(window.pixel(fit.x, fit.y), 0x123456u); // above the area: as it was
-        }
-        if (fit.x > 0) {
-            EXPECT_EQ(window.pixel(0, c.window.height - 1), 0x123456u); // beside the fit
-        }
+        render::PixelBox drawn = render::intersect(c.area, {fit.x, fit.y, fit.width, fit.height});
+        for (int32_t y = 0; y < c.window.height; ++y)
+            for (int32_t x = 0; x < c.window.width; ++x) {
+                bool inside = x >= drawn.x && x < drawn.x + drawn.width && y >= drawn.y && y < drawn.y + drawn.height;
+                int32_t px = (x - fit.x) / scale, py = (y - fit.y) / scale;
+                EXPECT_EQ(window.pixel(x, y), !inside ? 0x123456u : (px + py) % 2 ? 0xFFFFFFu : 0u) << x << ", " << y;
+            }
     }
 }
 

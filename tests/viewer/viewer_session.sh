@@ -4,7 +4,8 @@
 # and define fail() first.
 #
 #   use_wine                 $panelhost is panelhost.exe: run it under wine, in a copy of WINEPREFIX
-#   start_display            Xvfb on a free display number, DISPLAY set
+#   start_display            Xvfb on a free display number, DISPLAY set; its screen
+#                            $screen_size (default 1280x1024)
 #   start_viewer ARGS...     panelhost view --dump-state state.txt ARGS, $viewer its pid, $window its window
 #   open_titled TITLE ARGS... panelhost ARGS (any command line), its window found by TITLE (a pattern)
 #   close_viewer             the close key, then the viewer's end with status 0
@@ -37,7 +38,7 @@ use_wine() {
 
 start_display() {
     # Xvfb picks a free number and writes it to fd 3.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>display 2>xvfb.log &
+    Xvfb -displayfd 3 -screen 0 "${screen_size:-1280x1024}x24" -nolisten tcp 3>display 2>xvfb.log &
     session_pids+=($!)
     for _ in $(seq 100); do [ -s display ] && break; sleep 0.1; done
     [ -s display ] || fail "Xvfb did not start"
