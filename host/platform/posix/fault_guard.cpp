@@ -280,12 +280,16 @@ void unblock_stop_signal() {
 
 struct sigaction quit_handlers[2];
 
+// The handler that was there (the window system's quit) runs first: the stop
+// that follows may leave the stuck call by a jump, which must not leave this
+// handler before the quit is noted too. The stop signal is held off while the
+// handler runs (stop_module_code_on_quit_signals) for the same reason.
 void on_quit_signal(int signal, siginfo_t* info, void* context) {
-    stop_module_code(signal == SIGINT ? "SIGINT" : "SIGTERM");
     const struct sigaction& before = quit_handlers[signal == SIGINT ? 0 : 1];
     if (before.sa_flags & SA_SIGINFO) before.sa_sigaction(signal, info, context);
     else if (before.sa_handler == SIG_DFL) sigaction(signal, &before, nullptr), raise(signal);
     else if (before.sa_handler != SIG_IGN) before.sa_handler(signal);
+    stop_module_code(signal == SIGINT ? "SIGINT" : "SIGTERM");
 }
 
 } // namespace
@@ -295,6 +299,7 @@ void stop_module_code_on_quit_signals() {
     action.sa_sigaction = on_quit_signal;
     action.sa_flags = SA_SIGINFO | SA_RESTART;
     sigemptyset(&action.sa_mask);
+    sigaddset(&action.sa_mask, kStopSignal);
     sigaction(SIGINT, &action, &quit_handlers[0]);
     sigaction(SIGTERM, &action, &quit_handlers[1]);
 }
