@@ -13,7 +13,7 @@ function(add_gauge_tests gauge)
     return()
   endif()
   add_executable(${gauge}_tests ${ARG_SOURCES})
-  target_link_libraries(${gauge}_tests PRIVATE gauge_test_support host_core gauge_render GTest::gtest_main)
+  target_link_libraries(${gauge}_tests PRIVATE gauge_test_support core render GTest::gtest_main)
   target_compile_definitions(${gauge}_tests PRIVATE ${ARG_MACRO}="$<TARGET_FILE:${ARG_MODULE}>"
     FONT_FOLDER="${CMAKE_BINARY_DIR}" ${ARG_DEFINITIONS})
   add_dependencies(${gauge}_tests ${ARG_MODULE})
