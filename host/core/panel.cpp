@@ -69,9 +69,11 @@ void Panel::remove(Gauge& gauge) {
 
 std::vector<Gauge*> Panel::replace(const std::vector<Gauge*>& gauges, std::shared_ptr<Module> module) {
     std::vector<std::unique_ptr<Gauge>> fresh;
+    std::vector<std::vector<std::unique_ptr<Gauge>>::iterator> places;
     for (const Gauge* gauge : gauges) {
         auto found = std::find_if(gauges_.begin(), gauges_.end(), [&](const auto& g) { return g.get() == gauge; });
         if (found == gauges_.end()) throw HostError(module->path() + ": the gauge to replace is not on the panel");
+        places.push_back(found);
         GaugeHeader* header = nullptr;
         for (GaugeHeader* candidate : module->gauges())
             if (std::strcmp(candidate->name, gauge->name()) == 0) header = candidate;
@@ -83,9 +85,8 @@ std::vector<Gauge*> Panel::replace(const std::vector<Gauge*>& gauges, std::share
     modules_[module->path()] = module; // gauges added from now on share the new binding
     std::vector<Gauge*> placed;
     for (size_t i = 0; i < gauges.size(); ++i) {
-        auto found = std::find_if(gauges_.begin(), gauges_.end(), [&](const auto& g) { return g.get() == gauges[i]; });
         placed.push_back(fresh[i].get());
-        std::swap(*found, fresh[i]); // `fresh[i]` now holds the old gauge, killed as it goes
+        std::swap(*places[i], fresh[i]); // `fresh[i]` now holds the old gauge, killed as it goes
     }
     return placed;
 }
