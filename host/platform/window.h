@@ -5,8 +5,10 @@
 // A WindowSystem is opened once; it opens any number of windows, each with
 // its title and size, and hands out the input of all of them, each event
 // naming the window it came to. Windows must be closed (destroyed) before the
-// system that opened them. Pixels handed to a window are 0xAARRGGBB words
-// with every pixel opaque, rows from the top (as render::Canvas keeps them).
+// system that opened them. A window lends the pixels it is shown from: the
+// program draws into them, 0xAARRGGBB words with every pixel opaque, rows
+// from the top (as render::Canvas keeps them), and then tells the window
+// which rectangles it changed.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +36,17 @@ struct WindowSize {
 };
 
 class Window;
+
+// The pixels a window is shown from, lent for drawing into.
+struct WindowPixels {
+    uint32_t* pixels = nullptr; // the first row; null when the window has none to lend (it is shown nothing)
+    WindowSize size;            // the client area's, as the pixels were lent
+    int32_t stride = 0;         // words from one row to the next
+    // They still hold what was drawn into them before; false for pixels new
+    // to the program (the first lent, or others after the window's size
+    // changed), which hold anything and are to be drawn whole.
+    bool kept = false;
+};
 
 struct ScreenPoint {
     int32_t x = 0, y = 0;
@@ -102,11 +115,14 @@ public:
     // Makes the client area `size`, moving the window left where it would
     // run off the screen's right edge; a resize event follows.
     virtual void resize(WindowSize size) = 0;
-    // Copies the `changed` rectangles of `pixels` (a picture of the client
-    // area at `size`, as size() said when it was drawn; rows of `stride`
-    // words) to the screen. A whole-window update is one rectangle of `size`;
-    // rectangles are cut to the picture and to the window.
-    virtual void present(const uint32_t* pixels, WindowSize size, int32_t stride, std::span<const Rect> changed) = 0;
+    // The pixels the window is shown from, at the client area's size now.
+    // They stay valid, and keep what is drawn into them, until the next
+    // call (which lends others when the size changed) or the window's end.
+    virtual WindowPixels lend_pixels() = 0;
+    // Shows on the screen the `changed` rectangles of the pixels lent last.
+    // A whole-window update is one rectangle of their size; rectangles are
+    // cut to it.
+    virtual void present(std::span<const Rect> changed) = 0;
     // The pointer's shape while it is over this window; cheap when unchanged.
     virtual void set_cursor(Cursor cursor) = 0;
     // While captured, the pointer's motion and release come to this window

@@ -64,14 +64,13 @@ void PanelScaler::prepare(core::Size panel, const ViewFit& fit) {
     fill_taps(rows_, fit.height, panel.height, fit.scale, nearest_);
 }
 
-void PanelScaler::draw(const render::Canvas& panel, const ViewFit& fit, render::Canvas& window,
+void PanelScaler::draw(const render::Canvas& panel, const ViewFit& fit, const render::PixelTarget& target,
                        const render::PixelBox& area) {
     if (fit.width <= 0 || fit.height <= 0) return;
     prepare(panel.size(), fit);
     render::PixelBox part = render::intersect(area, {fit.x, fit.y, fit.width, fit.height});
-    part = render::intersect(part, {0, 0, window.size().width, window.size().height});
+    part = render::intersect(part, target.clip());
     if (part.empty()) return;
-    render::PixelTarget target = window.target(0, 0, window.size());
     const Tap* columns = columns_.data() + (part.x - fit.x);
     for (int32_t y = part.y; y < part.y + part.height; ++y) {
         const Tap& row = rows_[static_cast<size_t>(y - fit.y)];

@@ -15,9 +15,11 @@ namespace viewer {
 
 class PanelScaler {
 public:
-    // Draws the window pixels of `area` (window coordinates) that lie inside
-    // the fit from `panel`, leaving the rest of `window` as it is.
-    void draw(const render::Canvas& panel, const ViewFit& fit, render::Canvas& window, const render::PixelBox& area);
+    // Draws the window pixels of `area` that lie inside the fit and the
+    // window's clip from `panel`, leaving the rest of `window` as it is.
+    // `window` is the whole window, its corner at the window's (0, 0).
+    void draw(const render::Canvas& panel, const ViewFit& fit, const render::PixelTarget& window,
+              const render::PixelBox& area);
     // The window pixels whose picture reads any panel pixel of `changed` (a
     // box of the panel's pixels, cut to its size): what a change there
     // changes in the window. Empty when the fit is.

@@ -80,17 +80,17 @@ render::PixelBox PanelWindow::draw_side(WindowPicture&, const render::PixelBox&,
 // Only the panel's changed boxes are drawn again, scaled, with the strip's
 // changed lines and the side panel's changed rows.
 void PanelWindow::present(const render::Damage& panel_changes) {
-    platform::WindowSize size = desktop_->size();
-    arrangement_ = arrange(size);
+    platform::WindowPixels window = desktop_->lend_pixels();
+    arrangement_ = arrange(window.size);
     const render::PixelBox& side = arrangement_.side;
-    bool whole = picture_.update(size, arrangement_.fit, canvas_, panel_changes, arrangement_.strip, strip_text());
-    if (!side.empty()) {
+    bool whole = picture_.update(window, arrangement_.fit, canvas_, panel_changes, arrangement_.strip, strip_text());
+    if (!side.empty() && picture_.drawn()) {
         render::PixelBox rows = draw_side(picture_, side, whole, false);
         if (!rows.empty()) picture_.mark_changed({side.x + rows.x, side.y + rows.y, rows.width, rows.height});
     }
     auto changed = picture_.changed();
     if (changed.empty()) return;
-    desktop_->present(picture_.pixels(), size, picture_.stride(), changed);
+    desktop_->present(changed);
     if (!first_shown_) first_shown_ = std::chrono::system_clock::now();
 }
 
@@ -102,11 +102,12 @@ void PanelWindow::write_fresh_picture(const std::string& path, render::Lighting 
     live::add_layout(painter, layout_);
     render::Canvas panel(layout_.size);
     painter.paint(panel, lighting);
+    render::Canvas window({size.width, size.height});
     WindowPicture picture(fonts_);
     WindowArrangement arranged = arrange(size);
-    picture.update(size, arranged.fit, panel, painter.changed(), arranged.strip, strip_text());
+    picture.update(canvas_pixels(window), arranged.fit, panel, painter.changed(), arranged.strip, strip_text());
     if (!arranged.side.empty()) draw_side(picture, arranged.side, true, true);
-    picture.canvas().write_png(path);
+    window.write_png(path);
 }
 
 bool PanelWindow::inside(int32_t x, int32_t y) const {

@@ -16,7 +16,7 @@ void draw_view(render::Canvas& screen, const std::vector<PlacedPicture>& windows
         ViewFit fit = ViewFit::fit(w.panel->size(), {box.width, box.height});
         fit.x += box.x;
         fit.y += box.y;
-        scaler.draw(*w.panel, fit, screen, box);
+        scaler.draw(*w.panel, fit, screen.target(0, 0, screen.size()), box);
     }
 }
 

@@ -8,6 +8,9 @@
 
 namespace {
 
+// The whole of a canvas standing for a window.
+render::PixelTarget whole(render::Canvas& window) { return window.target(0, 0, window.size()); }
+
 // A 4 x 2 panel: black and white columns in turn.
 render::Canvas striped_panel() {
     render::Canvas panel({4, 2});
@@ -39,7 +42,7 @@ TEST(PanelScaler, WholeMultipleRepeatsEachPixelAsASquare) {
         window.fill(0x123456);
         viewer::ViewFit fit = viewer::ViewFit::fit(panel.size(), {c.window.width, c.window.height});
         ASSERT_EQ(fit.scale, c.scale);
-        viewer::PanelScaler().draw(panel, fit, window, c.area);
+        viewer::PanelScaler().draw(panel, fit, whole(window), c.area);
         auto scale = static_cast<int32_t>(c.scale);
         render::PixelBox drawn = render::intersect(c.area, {fit.x, fit.y, fit.width, fit.height});
         for (int32_t y = 0; y < c.window.height; ++y)
@@ -57,12 +60,12 @@ TEST(PanelScaler, OtherScalesBlendNeighboursWithinTheArea) {
     window.fill(0x123456);
     viewer::ViewFit fit = viewer::ViewFit::fit(panel.size(), {6, 3}); // 1.5x
     viewer::PanelScaler scaler;
-    scaler.draw(panel, fit, window, {0, 0, 3, 3}); // only the left half
+    scaler.draw(panel, fit, whole(window), {0, 0, 3, 3}); // only the left half
     // Window column 1's centre falls halfway between panel columns 0 and 1.
     EXPECT_EQ(window.pixel(1, 1), 0x7F7F7Fu);
     EXPECT_EQ(window.pixel(0, 1), 0u);
     EXPECT_EQ(window.pixel(4, 1), 0x123456u); // outside the area: not drawn
-    scaler.draw(panel, fit, window, {0, 0, 6, 3});
+    scaler.draw(panel, fit, whole(window), {0, 0, 6, 3});
     EXPECT_EQ(window.pixel(5, 2), 0xFFFFFFu); // the last column and row clamp to the panel's edge
 }
 
@@ -84,9 +87,9 @@ TEST(PanelScaler, AChangedBoxReachesEveryWindowPixelItChanges) {
             render::Canvas before(area), after(area);
             before.fill(0x123456);
             after.fill(0x123456);
-            scaler.draw(panel, fit, before, {0, 0, area.width, area.height});
+            scaler.draw(panel, fit, whole(before), {0, 0, area.width, area.height});
             panel.target(0, 0, kPanel).fill(box, 0xFFFFFF);
-            scaler.draw(panel, fit, after, {0, 0, area.width, area.height});
+            scaler.draw(panel, fit, whole(after), {0, 0, area.width, area.height});
             render::PixelBox reach = scaler.reach(kPanel, fit, box);
             int32_t changed = 0;
             for (int32_t y = 0; y < area.height; ++y)

@@ -20,15 +20,27 @@ void HeadlessWindow::resize(WindowSize size) {
     system_.post({.type = Event::resize, .window = id_});
 }
 
-void HeadlessWindow::present(const uint32_t* pixels, WindowSize size, int32_t stride, std::span<const Rect> changed) {
+WindowPixels HeadlessWindow::lend_pixels() {
+    WindowSize now = size();
+    bool kept = now == lent_size_ && !lent_.empty();
+    if (!kept) {
+        lent_size_ = now;
+        lent_.assign(static_cast<size_t>(std::max(0, now.width)) * std::max(0, now.height), kUnpainted);
+    }
+    if (lent_.empty()) return {};
+    return {lent_.data(), now, now.width, kept};
+}
+
+void HeadlessWindow::present(std::span<const Rect> changed) {
     bool copied = false;
     for (const Rect& r : changed) {
         int32_t x0 = std::max(r.x, 0), y0 = std::max(r.y, 0);
-        int32_t x1 = std::min({r.x + r.width, size.width, box_.width});
-        int32_t y1 = std::min({r.y + r.height, size.height, box_.height});
-        for (int32_t y = y0; y < y1; ++y)
-            std::copy(pixels + static_cast<size_t>(y) * stride + x0, pixels + static_cast<size_t>(y) * stride + x1,
-                      pixels_.begin() + static_cast<ptrdiff_t>(y) * box_.width + x0);
+        int32_t x1 = std::min({r.x + r.width, lent_size_.width, box_.width});
+        int32_t y1 = std::min({r.y + r.height, lent_size_.height, box_.height});
+        for (int32_t y = y0; y < y1; ++y) {
+            auto row = lent_.begin() + static_cast<ptrdiff_t>(y) * lent_size_.width;
+            std::copy(row + x0, row + x1, pixels_.begin() + static_cast<ptrdiff_t>(y) * box_.width + x0);
+        }
         if (x1 > x0 && y1 > y0) {
             copied = true;
             pixels_presented_ += int64_t(x1 - x0) * (y1 - y0);

@@ -33,7 +33,11 @@ public:
     WindowSize size() const override { return {box_.width, box_.height}; }
     // Takes the size at once and posts the resize event.
     void resize(WindowSize size) override;
-    void present(const uint32_t* pixels, WindowSize size, int32_t stride, std::span<const Rect> changed) override;
+    // Pixels of its own, apart from the screen's: new ones (after a resize)
+    // are filled with kUnpainted, so a picture not drawn whole shows.
+    WindowPixels lend_pixels() override;
+    // Copies the changed rectangles of the lent pixels to the screen.
+    void present(std::span<const Rect> changed) override;
     void set_cursor(Cursor cursor) override { cursor_ = cursor; }
     void capture_pointer(bool captured) override { captured_ = captured; }
     void set_minimum_size(WindowSize size) override { minimum_size_ = size; }
@@ -46,8 +50,12 @@ public:
     bool captured() const { return captured_; }
     WindowSize minimum_size() const { return minimum_size_; }
     const Window* owner() const { return owner_; }
-    // The client area as presented so far, rows of size().width from the
-    // top; 0 where nothing was presented since the window opened or resized.
+    // What newly lent pixels hold.
+    static constexpr uint32_t kUnpainted = 0xFFFF00FF;
+
+    // The client area on the screen as presented so far, rows of
+    // size().width from the top; 0 where nothing was presented since the
+    // window opened or resized.
     const std::vector<uint32_t>& pixels() const { return pixels_; }
     uint32_t pixel(int32_t x, int32_t y) const { return pixels_[static_cast<size_t>(y) * box_.width + x]; }
     // How many presents changed any pixel rectangle, and how many pixels they copied.
@@ -63,7 +71,9 @@ private:
     WindowSize minimum_size_;
     Cursor cursor_ = Cursor::arrow;
     bool captured_ = false;
-    std::vector<uint32_t> pixels_;
+    std::vector<uint32_t> pixels_; // the screen's
+    std::vector<uint32_t> lent_;
+    WindowSize lent_size_;
     int presents_ = 0;
     int64_t pixels_presented_ = 0;
 };

@@ -7,6 +7,7 @@
 #include <X11/Xproto.h>
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -54,29 +55,43 @@ public:
             SDL_SetWindowPosition(window_, std::max(screen.x, screen.x + screen.w - size.width), y);
     }
 
-    void present(const uint32_t* pixels, WindowSize size, int32_t stride, std::span<const Rect> changed) override {
-        SDL_Surface* target = SDL_GetWindowSurface(window_); // valid until the next resize
-        if (target == nullptr || size.width <= 0 || size.height <= 0) return;
-        const Rect window{0, 0, std::min(target->w, size.width), std::min(target->h, size.height)};
-        // The picture's 0xAARRGGBB pixels are the window's own where its
-        // surface is 0x00RRGGBB (as X servers give it): described in that
-        // format, the blit copies rows as they are instead of converting
-        // every pixel. The alpha byte is not shown either way.
-        uint32_t format = target->format->format == SDL_PIXELFORMAT_RGB888 ? SDL_PIXELFORMAT_RGB888
-                                                                            : SDL_PIXELFORMAT_ARGB8888;
-        SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels), size.width,
-                                                                  size.height, 32, stride * 4, format);
-        if (source == nullptr) return;
-        SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+    // The window surface itself where its pixels are 0x00RRGGBB (as X
+    // servers give them at depth 24) or 0xAARRGGBB: the program's words are
+    // the window's own, the alpha byte not shown. In any other format a
+    // picture of the surface's size is lent, and the present converts what
+    // changed. A surface SDL made anew (at the window's first present, after
+    // a resize) is not yet marked as this window's: it holds nothing drawn.
+    WindowPixels lend_pixels() override {
+        SDL_Surface* surface = SDL_GetWindowSurface(window_); // valid until the next resize
+        if (surface == nullptr || surface->w <= 0 || surface->h <= 0) return {};
+        bool kept = surface->userdata == this;
+        surface->userdata = this;
+        uint32_t format = surface->format->format;
+        if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) {
+            converted_.reset();
+            return {static_cast<uint32_t*>(surface->pixels), {surface->w, surface->h}, surface->pitch / 4, kept};
+        }
+        if (!converted_ || converted_->w != surface->w || converted_->h != surface->h) {
+            converted_.reset(SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_ARGB8888));
+            if (!converted_) return {};
+            SDL_SetSurfaceBlendMode(converted_.get(), SDL_BLENDMODE_NONE);
+            kept = false;
+        }
+        return {static_cast<uint32_t*>(converted_->pixels), {surface->w, surface->h}, converted_->pitch / 4, kept};
+    }
+
+    void present(std::span<const Rect> changed) override {
+        SDL_Surface* surface = SDL_GetWindowSurface(window_);
+        if (surface == nullptr) return;
+        const Rect window{0, 0, surface->w, surface->h};
         rects_.clear();
         for (const Rect& r : changed) {
             Rect part = intersect(r, window);
             if (part.empty()) continue;
             SDL_Rect rect{part.x, part.y, part.width, part.height};
-            SDL_BlitSurface(source, &rect, target, &rect);
+            if (converted_) SDL_BlitSurface(converted_.get(), &rect, surface, &rect);
             rects_.push_back(rect);
         }
-        SDL_FreeSurface(source);
         if (!rects_.empty()) SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size()));
     }
 
@@ -110,6 +125,7 @@ public:
 private:
     SDL_Window* window_;
     SdlCursors& cursors_;
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> converted_{nullptr, SDL_FreeSurface}; // see lend_pixels()
     std::vector<SDL_Rect> rects_; // kept, so a present allocates nothing
 };
 

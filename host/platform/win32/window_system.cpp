@@ -1,5 +1,5 @@
-// Windows through the Win32 API: each shows the panel from the caller's
-// pixels with SetDIBitsToDevice, only the changed rectangles; the window
+// Windows through the Win32 API: each is shown from a DIB section it lends
+// the caller to draw into, only the changed rectangles copied; the window
 // procedure turns messages into events on one queue for all windows.
 #include <windows.h>
 #include <windowsx.h>
@@ -53,6 +53,7 @@ public:
     Win32Window(Win32WindowSystem& system, WindowId id) : system_(system), id_(id) {}
     ~Win32Window() override {
         if (hwnd_) DestroyWindow(hwnd_);
+        release_bitmap();
     }
 
     void attach(HWND hwnd) { hwnd_ = hwnd; }
@@ -82,28 +83,47 @@ public:
         SetWindowPos(hwnd_, nullptr, x, now.top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
     }
 
-    void present(const uint32_t* pixels, WindowSize size, int32_t stride, std::span<const Rect> changed) override {
+    // A DIB section of the client area's size, which GDI shows from as it
+    // is: 0xAARRGGBB words are 32-bit BI_RGB pixels, rows from the top for
+    // a negative height. Made anew when the size changed.
+    WindowPixels lend_pixels() override {
+        WindowSize now = size();
+        if (now.width <= 0 || now.height <= 0) return {};
+        bool kept = bits_ != nullptr && now == bitmap_size_;
+        if (!kept) {
+            release_bitmap();
+            BITMAPINFO info = {};
+            info.bmiHeader.biSize = sizeof info.bmiHeader;
+            info.bmiHeader.biWidth = now.width;
+            info.bmiHeader.biHeight = -now.height;
+            info.bmiHeader.biPlanes = 1;
+            info.bmiHeader.biBitCount = 32;
+            info.bmiHeader.biCompression = BI_RGB;
+            void* bits = nullptr;
+            bitmap_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+            bitmap_dc_ = bitmap_ != nullptr ? CreateCompatibleDC(nullptr) : nullptr;
+            if (bitmap_dc_ == nullptr) {
+                release_bitmap();
+                return {};
+            }
+            SelectObject(bitmap_dc_, bitmap_);
+            bits_ = static_cast<uint32_t*>(bits);
+            bitmap_size_ = now;
+        }
+        return {bits_, now, now.width, kept};
+    }
+
+    void present(std::span<const Rect> changed) override {
+        if (bitmap_dc_ == nullptr) return;
         WindowSize now = this->size();
-        const Rect shown{0, 0, std::min(now.width, size.width), std::min(now.height, size.height)};
-        if (shown.empty()) return;
+        const Rect shown{0, 0, std::min(now.width, bitmap_size_.width), std::min(now.height, bitmap_size_.height)};
         HDC dc = GetDC(hwnd_);
         if (dc == nullptr) return;
-        // Each rectangle as a top-down DIB of its own rows, so the source rows
-        // start at its first: 0xAARRGGBB words are 32-bit BI_RGB pixels.
-        BITMAPINFO info = {};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = stride;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
         for (const Rect& r : changed) {
             Rect part = intersect(r, shown);
-            if (part.empty()) continue;
-            info.bmiHeader.biHeight = -part.height;
-            SetDIBitsToDevice(dc, part.x, part.y, static_cast<DWORD>(part.width), static_cast<DWORD>(part.height),
-                              part.x, 0, 0, static_cast<UINT>(part.height),
-                              pixels + static_cast<size_t>(part.y) * stride, &info, DIB_RGB_COLORS);
+            if (!part.empty()) BitBlt(dc, part.x, part.y, part.width, part.height, bitmap_dc_, part.x, part.y, SRCCOPY);
         }
+        // GDI is done with the bitmap before the program draws into it again.
         GdiFlush();
         ReleaseDC(hwnd_, dc);
     }
@@ -136,6 +156,13 @@ public:
 
 private:
     void post(Event::Type type, LPARAM point = 0, bool left_held = false);
+    void release_bitmap() {
+        if (bitmap_dc_ != nullptr) DeleteDC(bitmap_dc_);
+        if (bitmap_ != nullptr) DeleteObject(bitmap_);
+        bitmap_dc_ = nullptr;
+        bitmap_ = nullptr;
+        bits_ = nullptr;
+    }
 
     Win32WindowSystem& system_;
     WindowId id_;
@@ -144,6 +171,11 @@ private:
     bool tracking_leave_ = false; // the pointer is over the window and a WM_MOUSELEAVE is asked for
     WindowSize last_size_;
     WindowSize minimum_; // of the client area; 0 x 0 for none
+    // The pixels lent (lend_pixels()), selected into a DC of their own to be shown from.
+    HBITMAP bitmap_ = nullptr;
+    HDC bitmap_dc_ = nullptr;
+    uint32_t* bits_ = nullptr;
+    WindowSize bitmap_size_;
 };
 
 class Win32WindowSystem : public WindowSystem {
