@@ -3,9 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "app/call_limit_option.h"
 #include "app/command.h"
-#include "app/default_paths.h"
+#include "app/common_options.h"
 #include "app/file_arguments.h"
 #include "core/element_kind.h"
 #include "core/host_error.h"
@@ -149,30 +148,19 @@ void print_area(const MouseArea& area, int depth) {
 }
 
 int inspect(int argc, char** argv) {
-    std::string modules = default_gauges_folder(), argument;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (is_help(argv[i])) {
-            std::fputs(help, stdout);
-            std::fputs(kCallLimitHelp, stdout);
-            return 0;
-        }
-        if (std::optional<std::string> refused = take_call_limit(argc, argv, i)) {
-            if (!refused->empty()) return usage_error("inspect", *refused);
-        } else if (arg == "--modules") {
-            if (++i == argc) return usage_error("inspect", "--modules needs a folder");
-            modules = argv[i];
-        } else if (arg.size() > 1 && arg[0] == '-') {
-            return usage_error("inspect", "unknown option " + arg);
-        } else if (!argument.empty()) {
-            return usage_error("inspect", "give one module");
-        } else {
-            argument = arg;
-        }
-    }
+    CommonOptions common;
+    std::string argument;
+    auto read_own = [&](ArgumentCursor& cursor) -> std::string {
+        std::string arg = cursor.argument();
+        if (arg.size() > 1 && arg[0] == '-') return "unknown option " + arg;
+        if (!argument.empty()) return "give one module";
+        argument = arg;
+        return "";
+    };
+    if (std::optional<int> done = read_command_line(argc, argv, help, common, read_own)) return *done;
     if (argument.empty()) return usage_error("inspect", "no module given");
     try {
-        std::string path = module_argument(argument, modules);
+        std::string path = module_argument(argument, common.modules_dir);
         Panel panel;
         Gauge& gauge = panel.add(path);
         gauge.install();

@@ -9,9 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/call_limit_option.h"
 #include "app/command.h"
-#include "app/default_paths.h"
+#include "app/common_options.h"
 #include "app/file_arguments.h"
 #include "core/host_error.h"
 #include "core/panel.h"
@@ -100,7 +99,7 @@ struct Options {
     std::vector<std::pair<int32_t, double>> variables;
     int32_t updates = 1;
     std::vector<int32_t> failures;
-    std::string modules = default_gauges_folder();
+    std::string modules;
     std::optional<int32_t> window;
     std::optional<Size> screen;
     double scale = 1.0;
@@ -115,81 +114,75 @@ bool is_panel_file(std::string path) {
     return path.size() > 4 && path.ends_with(".cfg");
 }
 
-// Returns 0 when `options` is complete, else the usage error's status.
-int parse_options(int argc, char** argv, Options& options) {
-    auto value_of = [&](int& i) -> const char* { return ++i < argc ? argv[i] : nullptr; };
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
+// Reads the command line into `options`; the exit status when the command
+// ends here (its help, a bad argument), nothing when `options` is complete.
+std::optional<int> parse_options(int argc, char** argv, Options& options) {
+    CommonOptions common;
+    auto read_own = [&](ArgumentCursor& cursor) -> std::string {
+        std::string arg = cursor.argument();
         auto integer = [&](int32_t low, int32_t& out) {
-            const char* v = value_of(i);
+            const char* v = cursor.take_value();
             return v != nullptr && parse_integer(v, out) && out >= low;
         };
-        if (std::optional<std::string> refused = take_call_limit(argc, argv, i)) {
-            if (!refused->empty()) return usage_error("render", *refused);
-        } else if (arg == "-o") {
-            const char* v = value_of(i);
-            if (v == nullptr) return usage_error("render", "-o needs a file");
+        if (arg == "-o") {
+            const char* v = cursor.take_value();
+            if (v == nullptr) return "-o needs a file";
             options.output = v;
         } else if (arg == "--width") {
             if (!integer(1, options.size.width) || options.size.width > render::kMaxCanvasSide)
-                return usage_error("render", "--width needs a number of pixels from 1 to " +
-                                                 std::to_string(render::kMaxCanvasSide));
+                return "--width needs a number of pixels from 1 to " + std::to_string(render::kMaxCanvasSide);
         } else if (arg == "--height") {
             if (!integer(1, options.size.height) || options.size.height > render::kMaxCanvasSide)
-                return usage_error("render", "--height needs a number of pixels from 1 to " +
-                                                 std::to_string(render::kMaxCanvasSide));
+                return "--height needs a number of pixels from 1 to " + std::to_string(render::kMaxCanvasSide);
         } else if (arg == "--night") {
             options.night = true;
         } else if (arg == "--set") {
-            const char* v = value_of(i);
+            const char* v = cursor.take_value();
             std::string assignment = v ? v : "";
             size_t equals = assignment.find('=');
             int32_t id = 0;
             double value = 0;
             if (equals == std::string::npos || !parse_integer(assignment.substr(0, equals), id) ||
                 !parse_float(assignment.substr(equals + 1), value))
-                return usage_error("render", "--set needs VAR=VALUE, got \"" + assignment + "\"");
+                return "--set needs VAR=VALUE, got \"" + assignment + "\"";
             options.variables.emplace_back(id, value);
         } else if (arg == "--updates") {
-            if (!integer(0, options.updates)) return usage_error("render", "--updates needs a count of 0 or more");
+            if (!integer(0, options.updates)) return "--updates needs a count of 0 or more";
         } else if (arg == "--fail") {
             int32_t key = 0;
-            if (!integer(1, key)) return usage_error("render", "--fail needs a failure key of 1 or more");
+            if (!integer(1, key)) return "--fail needs a failure key of 1 or more";
             options.failures.push_back(key);
-        } else if (arg == "--modules") {
-            const char* v = value_of(i);
-            if (v == nullptr) return usage_error("render", "--modules needs a folder");
-            options.modules = v;
         } else if (arg == "--window") {
             int32_t number = 0;
-            if (!integer(0, number)) return usage_error("render", "--window needs a window number");
+            if (!integer(0, number)) return "--window needs a window number";
             options.window = number;
         } else if (arg == "--screen") {
-            const char* v = value_of(i);
+            const char* v = cursor.take_value();
             std::string size = v ? v : "";
             size_t x = size.find('x');
             Size screen;
             if (x == std::string::npos || !parse_integer(size.substr(0, x), screen.width) ||
                 !parse_integer(size.substr(x + 1), screen.height) || screen.width < 1 || screen.height < 1 ||
                 screen.width > render::kMaxCanvasSide || screen.height > render::kMaxCanvasSide)
-                return usage_error("render", "--screen needs WIDTHxHEIGHT in pixels, each from 1 to " +
-                                                 std::to_string(render::kMaxCanvasSide) + ", got \"" + size + "\"");
+                return "--screen needs WIDTHxHEIGHT in pixels, each from 1 to " +
+                       std::to_string(render::kMaxCanvasSide) + ", got \"" + size + "\"";
             options.screen = screen;
         } else if (arg == "--scale") {
-            const char* v = value_of(i);
-            if (v == nullptr || !parse_float(v, options.scale) || !(options.scale >= 0.25 && options.scale <= 8))
-                return usage_error("render", "--scale needs a number from 0.25 to 8");
             options.scale_given = true;
+            return read_scale(cursor, options.scale);
         } else if (arg == "--strict") {
             options.strict = true;
         } else if (arg.size() > 1 && arg[0] == '-') {
-            return usage_error("render", "unknown option " + arg);
+            return "unknown option " + arg;
         } else if (!options.input.empty()) {
-            return usage_error("render", "give one module or panel file");
+            return "give one module or panel file";
         } else {
             options.input = arg;
         }
-    }
+        return "";
+    };
+    if (std::optional<int> done = read_command_line(argc, argv, help, common, read_own)) return done;
+    options.modules = common.modules_dir;
     if (options.input.empty()) return usage_error("render", "no module or panel file given");
     if (options.output.empty()) return usage_error("render", "no output picture given (-o OUT.png)");
     if (options.size.height > 0 && options.size.width == 0) return usage_error("render", "--height needs --width");
@@ -200,7 +193,7 @@ int parse_options(int argc, char** argv, Options& options) {
         return usage_error("render", std::string(options.screen ? "--screen" : "--window") + " applies to a panel file");
     if (options.screen && options.window)
         return usage_error("render", "--screen draws every window shown at the start; give it or --window");
-    return 0;
+    return std::nullopt;
 }
 
 // One picture painted by the update cycles: a gauge, or a panel window.
@@ -336,14 +329,8 @@ int render_picture(const Options& options) {
 }
 
 int run(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
-        if (is_help(argv[i])) {
-            std::fputs(help, stdout);
-            std::fputs(kCallLimitHelp, stdout);
-            return 0;
-        }
     Options options;
-    if (int status = parse_options(argc, argv, options)) return status;
+    if (std::optional<int> done = parse_options(argc, argv, options)) return *done;
     try {
         return render_picture(options);
     } catch (const HostError& e) {

@@ -4,9 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/call_limit_option.h"
 #include "app/command.h"
-#include "app/default_paths.h"
+#include "app/common_options.h"
 #include "scenario/scenario_runner.h"
 #include "core/x87_setting.h"
 
@@ -43,37 +42,28 @@ The language is described in docs/scenarios.md.
 
 int run(int argc, char** argv) {
     scenario::RunOptions options;
-    options.modules_dir = default_gauges_folder();
+    CommonOptions common;
     std::vector<std::string> files;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (is_help(argv[i])) {
-            std::fputs(help, stdout);
-            std::fputs(kCallLimitHelp, stdout);
-            return 0;
-        }
-        if (std::optional<std::string> refused = take_call_limit(argc, argv, i)) {
-            if (!refused->empty()) return usage_error("run", *refused);
-        } else if (arg == "--modules") {
-            if (++i == argc) return usage_error("run", "--modules needs a folder");
-            options.modules_dir = argv[i];
-        } else if (arg.rfind("--modules=", 0) == 0) {
-            options.modules_dir = arg.substr(10);
-        } else if (arg == "--write-pictures") {
+    auto read_own = [&](ArgumentCursor& cursor) -> std::string {
+        std::string arg = cursor.argument();
+        if (arg == "--write-pictures") {
             options.write_pictures = true;
         } else if (arg == "--junit") {
-            if (++i == argc) return usage_error("run", "--junit needs a file");
-            options.junit_path = argv[i];
+            const char* file = cursor.take_value();
+            if (file == nullptr) return "--junit needs a file";
+            options.junit_path = file;
         } else if (arg == "--x87") {
-            if (++i == argc) return usage_error("run", "--x87 needs a control word");
-            std::string refused = core::use_x87_setting(argv[i]);
-            if (!refused.empty()) return usage_error("run", refused);
+            const char* word = cursor.take_value();
+            return word == nullptr ? "--x87 needs a control word" : core::use_x87_setting(word);
         } else if (arg.size() > 1 && arg[0] == '-') {
-            return usage_error("run", "unknown option " + arg);
+            return "unknown option " + arg;
         } else {
             files.push_back(arg);
         }
-    }
+        return "";
+    };
+    if (std::optional<int> done = read_command_line(argc, argv, help, common, read_own)) return *done;
+    options.modules_dir = common.modules_dir;
     if (files.empty()) return usage_error("run", "no scenario file given");
     return scenario::run_scenario_files(files, options, std::cout, std::cerr);
 }

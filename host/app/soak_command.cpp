@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/call_limit_option.h"
 #include "app/command.h"
+#include "app/common_options.h"
 #include "app/default_paths.h"
 #include "core/host_error.h"
 #include "core/number_text.h"
@@ -361,37 +361,28 @@ private:
 };
 
 int run(int argc, char** argv) {
-    std::string modules = default_gauges_folder(), panel;
+    CommonOptions common;
+    std::string panel;
     uint64_t seed = 1, steps = 100000;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (is_help(argv[i])) {
-            std::fputs(help, stdout);
-            std::fputs(kCallLimitHelp, stdout);
-            return 0;
-        }
-        if (std::optional<std::string> refused = take_call_limit(argc, argv, i)) {
-            if (!refused->empty()) return usage_error("soak", *refused);
-            continue;
-        }
+    auto read_own = [&](ArgumentCursor& cursor) -> std::string {
+        std::string arg = cursor.argument();
         if (arg.empty() || arg[0] != '-') {
-            if (!panel.empty()) return usage_error("soak", "give one panel file");
+            if (!panel.empty()) return "give one panel file";
             panel = arg;
-            continue;
+            return "";
         }
-        if (arg != "--seed" && arg != "--steps" && arg != "--modules" && arg != "--x87")
-            return usage_error("soak", "unknown argument " + arg);
-        if (++i == argc) return usage_error("soak", arg + " needs a value");
-        if (arg == "--modules") modules = argv[i];
-        else if (arg == "--x87") {
-            std::string refused = use_x87_setting(argv[i]);
-            if (!refused.empty()) return usage_error("soak", refused);
-        } else if (!parse_count(argv[i], arg == "--seed" ? seed : steps))
-            return usage_error("soak", arg + " takes a whole number, not \"" + argv[i] + "\"");
-    }
+        if (arg != "--seed" && arg != "--steps" && arg != "--x87") return "unknown argument " + arg;
+        const char* value = cursor.take_value();
+        if (value == nullptr) return arg + " needs a value";
+        if (arg == "--x87") return use_x87_setting(value);
+        if (!parse_count(value, arg == "--seed" ? seed : steps))
+            return arg + " takes a whole number, not \"" + value + "\"";
+        return "";
+    };
+    if (std::optional<int> done = read_command_line(argc, argv, help, common, read_own)) return *done;
     try {
         Soak soak(panel_file::read_panel_file(panel_file::find_panel_file(panel.empty() ? bundled_panel_file() : panel)),
-                  modules, seed);
+                  common.modules_dir, seed);
         soak.run(steps);
         std::printf("soak: seed %llu, %llu steps, %llu faults\n", static_cast<unsigned long long>(seed),
                     static_cast<unsigned long long>(steps), static_cast<unsigned long long>(soak.faults()));

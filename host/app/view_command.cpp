@@ -6,12 +6,11 @@
 #include <string>
 #include <system_error>
 
-#include "app/call_limit_option.h"
 #include "app/command.h"
+#include "app/common_options.h"
 #include "app/default_paths.h"
 #include "app/file_arguments.h"
 #include "core/host_error.h"
-#include "core/number_text.h"
 #include "live/replace_file.h"
 #include "panel_file/panel_folder.h"
 #include "platform/file_names.h"
@@ -96,49 +95,35 @@ std::string folder_problem(const std::string& option, const std::string& folder)
 
 int view(int argc, char** argv) {
     viewer::ViewOptions options;
-    options.gauges_dir = default_gauges_folder();
-    bool modules_given = false;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        auto value = [&]() -> const char* { return ++i < argc ? argv[i] : nullptr; };
-        if (is_help(argv[i])) {
-            std::fputs(help_usage, stdout);
-            std::fputs(viewer::key_help().c_str(), stdout);
-            std::fputs(help_options, stdout);
-            std::fputs(kCallLimitHelp, stdout);
-            return 0;
-        }
-        if (std::optional<std::string> refused = take_call_limit(argc, argv, i)) {
-            if (!refused->empty()) return usage_error("view", *refused);
-        } else if (arg == "--modules") {
-            const char* v = value();
-            if (v == nullptr) return usage_error("view", "--modules needs a folder");
-            options.gauges_dir = v;
-            modules_given = true;
-        } else if (arg == "--scale") {
-            const char* v = value();
-            if (v == nullptr || !core::parse_float(v, options.scale) || !(options.scale >= 0.25 && options.scale <= 8))
-                return usage_error("view", "--scale needs a number from 0.25 to 8");
+    CommonOptions common;
+    auto read_own = [&](ArgumentCursor& cursor) -> std::string {
+        std::string arg = cursor.argument();
+        if (arg == "--scale") {
+            return read_scale(cursor, options.scale);
         } else if (arg == "--record" || arg == "--shots") {
-            const char* v = value();
-            if (v == nullptr) return usage_error("view", arg + (arg == "--record" ? " needs a file" : " needs a folder"));
+            const char* v = cursor.take_value();
+            if (v == nullptr) return arg + (arg == "--record" ? " needs a file" : " needs a folder");
             (arg == "--record" ? options.record_file : options.shots_dir) = v;
         } else if (arg == "--no-reload") {
             options.reload = false;
         } else if (arg == "--stop-on-fault") {
             options.stop_on_fault = true;
         } else if (arg == "--dump-state") {
-            const char* v = value();
-            if (v == nullptr) return usage_error("view", "--dump-state needs a file");
+            const char* v = cursor.take_value();
+            if (v == nullptr) return "--dump-state needs a file";
             options.dump_file = v;
         } else if (arg.size() > 1 && arg[0] == '-') {
-            return usage_error("view", "unknown option " + arg);
+            return "unknown option " + arg;
         } else if (!options.panel_file.empty()) {
-            return usage_error("view", "give one panel file");
+            return "give one panel file";
         } else {
             options.panel_file = arg;
         }
-    }
+        return "";
+    };
+    const std::string help = std::string(help_usage) + viewer::key_help() + help_options;
+    if (std::optional<int> done = read_command_line(argc, argv, help, common, read_own)) return *done;
+    options.gauges_dir = common.modules_dir;
     for (const std::string& problem :
          {options.dump_file.empty() ? "" : output_problem("--dump-state", options.dump_file),
           options.record_file.empty() ? "" : output_problem("--record", options.record_file),
@@ -147,7 +132,7 @@ int view(int argc, char** argv) {
     if (options.panel_file.empty()) options.panel_file = bundled_panel_file();
     if (is_module_file(options.panel_file)) {
         options.module_file = options.panel_file;
-        if (!modules_given) options.gauges_dir = panel_file::module_folder(options.module_file);
+        if (!common.modules_given) options.gauges_dir = panel_file::module_folder(options.module_file);
         return viewer::run_view(options, std::cerr);
     }
     try {

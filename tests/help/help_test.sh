@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Every command that `panelhost --help` lists answers --help and -h with its
-# usage line ("usage: panelhost COMMAND ...") on standard output, nothing on
-# standard error, and exit status 0; so does panelhost --help itself.
+# Every command that `panelhost --help` lists answers --help, -h and /? with
+# its usage line ("usage: panelhost COMMAND ...") on standard output, nothing
+# on standard error, and exit status 0, also after an option it does not
+# know; so does panelhost --help itself.
 #
 # usage: help_test.sh [--wine] PANELHOST
 set -euo pipefail
@@ -32,9 +33,10 @@ ask --help
 commands=$(sed -n '/^commands:$/,/^$/s/^  \([a-z]\+\) .*/\1/p' <<< "$out")
 [ -n "$commands" ] || fail "panelhost --help lists no command: $out"
 for command in $commands; do
-    for flag in --help -h; do
-        ask "$command" "$flag"
-        [[ $out == "usage: panelhost $command "* ]] || fail "panelhost $command $flag starts: ${out%%$'\n'*}"
+    for flags in --help -h "/?" "--no-such-option --help"; do
+        read -ra words <<< "$flags"
+        ask "$command" "${words[@]}"
+        [[ $out == "usage: panelhost $command "* ]] || fail "panelhost $command $flags starts: ${out%%$'\n'*}"
     done
 done
 echo "help of every command: $(echo $commands)"

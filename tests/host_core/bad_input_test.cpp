@@ -140,4 +140,28 @@ TEST(BadInput, ScenarioProblemsNameTheFileAndLine) {
     });
 }
 
+TEST(BadInput, EveryCommandRefusesABadCallLimitOrGaugesFolderAlike) {
+    const std::string call_limit = "--call-limit needs a number of seconds from 0 (no limit) to 86400";
+    const struct {
+        std::string arguments;
+        std::string message;
+    } bad[] = {
+        {"--call-limit", call_limit},
+        {"--call-limit -1", call_limit + ", not \"-1\""},
+        {"--call-limit 86401", call_limit + ", not \"86401\""},
+        {"--call-limit 2s", call_limit + ", not \"2s\""},
+        {"--call-limit inf", call_limit + ", not \"inf\""},
+        {"--modules", "--modules needs a folder"},
+        {"--modules=", "--modules needs a folder"},
+        {"--modules ''", "--modules needs a folder"},
+    };
+    std::vector<Case> cases;
+    for (const char* command : {"run", "inspect", "soak", "render", "view"})
+        for (const auto& b : bad)
+            cases.push_back({std::string(command) + " " + b.arguments, std::string(command) + " " + b.arguments, 2,
+                             std::string("panelhost ") + command + ": " + b.message + " (see panelhost " + command +
+                                 " --help)"});
+    expect_outcomes(cases);
+}
+
 } // namespace
