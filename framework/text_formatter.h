@@ -18,13 +18,48 @@ struct FormatArg {
     const char* text = nullptr;
 };
 
+namespace text_formatter {
+
+// Writes VALUE's digits in BASE (10 or 16, upper-case numerals if UPPER)
+// backwards from END; returns where they begin. Decimals go two at a time.
+inline char* digits_before(char* end, uint32_t value, uint32_t base, bool upper) {
+    if (base == 10) {
+        static const char pairs[] = "00010203040506070809101112131415161718192021222324"
+                                    "25262728293031323334353637383940414243444546474849"
+                                    "50515253545556575859606162636465666768697071727374"
+                                    "75767778798081828384858687888990919293949596979899";
+        while (value >= 100) {
+            const char* pair = pairs + 2 * (value % 100);
+            value /= 100;
+            *--end = pair[1];
+            *--end = pair[0];
+        }
+        if (value >= 10) {
+            *--end = pairs[2 * value + 1];
+            *--end = pairs[2 * value];
+        } else {
+            *--end = char('0' + value);
+        }
+        return end;
+    }
+    const char* numerals = upper ? "0123456789ABCDEF" : "0123456789abcdef";
+    do {
+        *--end = numerals[value & 15];
+        value >>= 4;
+    } while (value != 0);
+    return end;
+}
+
+} // namespace text_formatter
+
 // Writes FORMAT with ARGS into BUFFER of SIZE bytes (at least 1), cut to fit
 // and always ended by a NUL; returns the characters written. A conversion it
 // does not know, or one past the arguments, is written as it stands.
 inline int format_into(char* buffer, int size, const char* format, const FormatArg* args, int count) {
-    int written = 0;
+    char* out = buffer;
+    char* const end = buffer + size - 1; // the NUL's place
     auto put = [&](char c) {
-        if (written < size - 1) buffer[written++] = c;
+        if (out < end) *out++ = c;
     };
     int next = 0;
     for (const char* at = format; *at; ++at) {
@@ -43,8 +78,9 @@ inline int format_into(char* buffer, int size, const char* format, const FormatA
         for (; *at >= '0' && *at <= '9'; ++at) width = width * 10 + (*at - '0');
 
         char digits[12];
+        char* const digits_end = digits + sizeof digits;
+        const char* text = nullptr; // what the conversion writes, `length` characters
         int length = 0;
-        const char* text = digits;
         bool negative = false;
         switch (*at) {
         case '%':
@@ -54,30 +90,24 @@ inline int format_into(char* buffer, int size, const char* format, const FormatA
         case 'i':
         case 'u':
         case 'x':
-        case 'X':
-        case 'c': {
+        case 'X': {
             if (next >= count) break;
             uint32_t value = args[next++].integer;
-            if (*at == 'c') {
-                digits[length++] = char(value);
-                zeros = false;
-                break;
-            }
             if ((*at == 'd' || *at == 'i') && int32_t(value) < 0) {
                 negative = true;
                 value = 0u - value;
             }
-            uint32_t base = (*at == 'x' || *at == 'X') ? 16 : 10;
-            const char* numerals = *at == 'X' ? "0123456789ABCDEF" : "0123456789abcdef";
-            char reversed[12];
-            int n = 0;
-            do {
-                reversed[n++] = numerals[value % base];
-                value /= base;
-            } while (value != 0);
-            while (n > 0) digits[length++] = reversed[--n];
+            text = text_formatter::digits_before(digits_end, value, *at == 'x' || *at == 'X' ? 16 : 10, *at == 'X');
+            length = int(digits_end - text);
             break;
         }
+        case 'c':
+            if (next >= count) break;
+            digits[0] = char(args[next++].integer);
+            text = digits;
+            length = 1;
+            zeros = false;
+            break;
         case 's':
             if (next >= count) break;
             text = args[next++].text;
@@ -88,7 +118,7 @@ inline int format_into(char* buffer, int size, const char* format, const FormatA
         default:
             break;
         }
-        if (text == digits && length == 0) { // not a conversion: as it stands
+        if (text == nullptr) { // not a conversion: as it stands
             for (const char* c = start; c <= at && *c; ++c) put(*c);
             if (!*at) break;
             continue;
@@ -97,11 +127,11 @@ inline int format_into(char* buffer, int size, const char* format, const FormatA
         if (!left && !zeros)
             for (; pad > 0; --pad) put(' ');
         if (negative) put('-');
-        if (!left && zeros)
+        if (!left)
             for (; pad > 0; --pad) put('0');
         for (int i = 0; i < length; ++i) put(text[i]);
         for (; pad > 0; --pad) put(' ');
     }
-    buffer[written] = '\0';
-    return written;
+    *out = '\0';
+    return int(out - buffer);
 }
