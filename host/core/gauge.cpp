@@ -69,7 +69,8 @@ double strip_offset(const MovingImageAxis& axis, double v, int32_t image_extent,
 } // namespace
 
 Gauge::Gauge(Panel& panel, std::shared_ptr<Module> module, GaugeHeader& header, RequestedSize size)
-    : panel_(panel), module_(std::move(module)), header_(header), requested_(size) {}
+    : panel_(panel), module_(std::move(module)), header_(header), records_holder_(module_->records_holder(header)),
+      requested_(size) {}
 
 Gauge::~Gauge() {
     if (!installed_) return;
@@ -81,20 +82,20 @@ Gauge::~Gauge() {
     if (installed_) release_elements();
 }
 
-// Every call into the module passes here.
-template <class Routine>
-void Gauge::call_module(const char* routine_name, Routine&& routine) {
+// Every call into the module passes here: `routines` runs one routine or
+// several through run_routine, all under one fault guard.
+template <class Routines>
+void Gauge::call_module(Routines&& routines) {
     if (stopped_) return;
     failure_.reset();
     out_of_memory_ = false;
     attach_host_fields();
-    RunningCode outer = std::exchange(running_, {routine_name, -1, -1});
+    RunningCode outer = running_;
     platform::Fault fault;
-    bool completed = false;
+    bool completed;
     {
         ServiceScope scope(*this);
-        FpuHandBack back = call_into_module([&] { completed = guarded(routine, fault); }, completed);
-        if (completed) check_fpu_hand_back(back);
+        completed = guarded(routines, fault);
     }
     if (!completed) {
         std::string what = running_code() + " " + fault_description(fault);
@@ -122,7 +123,18 @@ std::string Gauge::fault_description(const platform::Fault& fault) const {
     return fault_text(fault);
 }
 
-void Gauge::check_fpu_hand_back(const FpuHandBack& back) {
+// One routine inside call_module's guard, named for what it may do wrong and
+// given the whole time limit of a call. False when it left a failure (of a
+// service, or the host's memory): the routines after it are not run.
+template <class Routine>
+bool Gauge::run_routine(const char* routine_name, Routine&& routine) {
+    running_ = {routine_name, -1, -1};
+    platform::restart_call_time_limit();
+    check_fpu_hand_back(call_into_module(routine));
+    return !failure_ && !out_of_memory_;
+}
+
+void Gauge::report_fpu_hand_back(const FpuHandBack& back) {
     if (back.x87_word_changed) record_failure(kX87WordChanged);
     if (back.settings_changed) module_->note_fpu_left_changed(std::string(header_.name) + ": " + running_code(), back);
 }
@@ -141,10 +153,16 @@ void Gauge::run_module_code(Call&& call) {
 }
 
 // The value of one slot or axis, by the first two steps of the update: the
-// simulator's value into a variable with an id, then the VarCallback if any.
-double Gauge::axis_value(ModuleVar& source, VarCallback* callback) {
+// simulator's value into a variable with an id, then the VarCallback if any
+// (`callback_name` names it for a fault).
+inline double Gauge::axis_value(ModuleVar& source, VarCallback* callback, const char* callback_name) {
     if (source.id != 0) source.value = panel_.variables().get(source.id);
     if (callback == nullptr) return source.value;
+    return run_var_callback(source, callback, callback_name);
+}
+
+double Gauge::run_var_callback(ModuleVar& source, VarCallback* callback, const char* callback_name) {
+    running_.what = callback_name;
     double value = 0;
     run_module_code([&] { value = callback(&source); });
     return value;
@@ -152,12 +170,14 @@ double Gauge::axis_value(ModuleVar& source, VarCallback* callback) {
 
 // The element records are the module's, one copy however often its gauge is
 // placed. Before this gauge's code runs, the fields the host fills in them
-// point at this gauge's own image record and text buffers.
+// point at this gauge's own image record and text buffers: set again when
+// another placement's code ran since.
 void Gauge::attach_host_fields() {
-    if (!installed_) return;
+    if (!installed_ || records_holder_ == this) return;
     reinterpret_cast<StaticImageElement*>(root_)->loaded_image = &image_.displayed;
     for (PlacedElement& placed : elements_)
         if (placed.kind == kString) placed.as<StringElement>().text = placed.text->data();
+    records_holder_ = this;
 }
 
 void Gauge::record_failure(const std::string& what) {
@@ -166,27 +186,34 @@ void Gauge::record_failure(const std::string& what) {
 
 uint32_t Gauge::query() {
     uint32_t result = 0;
-    call_module("query routine", [&] { result = header_.query(); });
+    call_module([&] { run_routine("query routine", [&] { result = header_.query(); }); });
     return result;
 }
 
 void Gauge::install() {
-    call_module("install routine", [&] { header_.install(module_->resource_handle()); });
+    call_module([&] { run_routine("install routine", [&] { header_.install(module_->resource_handle()); }); });
 }
 void Gauge::initialize() {
-    call_module("initialize routine", [&] { header_.initialize(); });
+    call_module([&] { run_routine("initialize routine", [&] { header_.initialize(); }); });
 }
 void Gauge::update() {
-    call_module("update routine", [&] { header_.update(); });
+    call_module([&] { run_routine("update routine", [&] { header_.update(); }); });
 }
 void Gauge::generate(int32_t phase) {
-    call_module("generate routine", [&] { header_.generate(phase); });
+    call_module([&] { run_routine("generate routine", [&] { header_.generate(phase); }); });
 }
 void Gauge::draw() {
-    call_module("draw routine", [&] { header_.draw(); });
+    call_module([&] { run_routine("draw routine", [&] { header_.draw(); }); });
+}
+void Gauge::cycle() {
+    call_module([&] {
+        if (run_routine("update routine", [&] { header_.update(); }) &&
+            run_routine("generate routine", [&] { header_.generate(0); }))
+            run_routine("draw routine", [&] { header_.draw(); });
+    });
 }
 void Gauge::kill() {
-    call_module("kill routine", [&] { header_.kill(); });
+    call_module([&] { run_routine("kill routine", [&] { header_.kill(); }); });
 }
 
 void Gauge::stop() {
@@ -227,6 +254,7 @@ void Gauge::service_install(ElementHeader* root, void* resources) {
     warnings_.clear();
     // Attached first: a module reads it in install even if a bitmap is missing.
     reinterpret_cast<StaticImageElement*>(root)->loaded_image = &image_.displayed;
+    records_holder_ = this;
     root_ = root;
     installed_ = true;
     place_elements(root, resources);
@@ -296,6 +324,7 @@ void Gauge::release_elements() {
     for (PlacedElement& placed : elements_)
         if (placed.kind == kString) placed.as<StringElement>().text = nullptr;
     if (root_ != nullptr) reinterpret_cast<StaticImageElement*>(root_)->loaded_image = nullptr;
+    records_holder_ = nullptr;
     elements_.clear();
     root_ = nullptr;
     installed_ = false;
@@ -327,20 +356,20 @@ void Gauge::service_update(ElementHeader* root) {
 bool Gauge::update_element(PlacedElement& placed) {
     const uint64_t placement = placement_;
     auto released = [&] { return placement_ != placement; };
-    auto running = [&](const char* callback) { running_ = {callback, placed.index, -1}; };
+    // The element whose callbacks run from here on (run_var_callback names each).
+    running_.element = placed.index;
     switch (placed.kind) {
     case kString: {
         auto& e = placed.as<StringElement>();
-        constexpr const char* slots[3] = {"first variable callback", "second variable callback",
-                                          "third variable callback"};
+        static constexpr const char* slots[3] = {"first variable callback", "second variable callback",
+                                                 "third variable callback"};
         for (int k = 0; k < 3; ++k) {
-            running(slots[k]);
-            axis_value(e.sources[k], e.var_callbacks[k]);
+            axis_value(e.sources[k], e.var_callbacks[k], slots[k]);
             if (released()) return false;
         }
         double value = e.sources[0].value, returned = 0;
         placed.string_value = value;
-        running("string callback");
+        running_.what = "string callback";
         run_module_code([&] { returned = e.string_callback(value); });
         if (released()) return false;
         placed.returned = returned;
@@ -348,11 +377,9 @@ bool Gauge::update_element(PlacedElement& placed) {
     }
     case kSlider: {
         auto& e = placed.as<SliderElement>();
-        running("x axis callback");
-        double x = axis_value(e.x.source, e.x.callback);
+        double x = axis_value(e.x.source, e.x.callback, "x axis callback");
         if (released()) return false;
-        running("y axis callback");
-        double y = axis_value(e.y.source, e.y.callback);
+        double y = axis_value(e.y.source, e.y.callback, "y axis callback");
         if (released()) return false;
         placed.value_x = x;
         placed.value_y = y;
@@ -362,8 +389,7 @@ bool Gauge::update_element(PlacedElement& placed) {
     }
     case kIcon: {
         auto& e = placed.as<IconElement>();
-        running("variable callback");
-        double v = axis_value(e.source, e.callback);
+        double v = axis_value(e.source, e.callback, "variable callback");
         if (released()) return false;
         // Images exist for the count install read, no further.
         const auto loaded = static_cast<int32_t>(placed.images.size());
@@ -380,11 +406,9 @@ bool Gauge::update_element(PlacedElement& placed) {
     }
     case kMovingImage: {
         auto& e = placed.as<MovingImageElement>();
-        running("x axis callback");
-        double x = axis_value(e.x.source, e.x.callback);
+        double x = axis_value(e.x.source, e.x.callback, "x axis callback");
         if (released()) return false;
-        running("y axis callback");
-        double y = axis_value(e.y.source, e.y.callback);
+        double y = axis_value(e.y.source, e.y.callback, "y axis callback");
         if (released()) return false;
         placed.value_x = x;
         placed.value_y = y;
@@ -500,9 +524,11 @@ bool Gauge::run_handler(uint32_t action, int32_t x, int32_t y) {
     // the one the hit test first puts inside it.
     MousePoint point = {x - scale_edge(captured_->x, display_.width, image_.bitmap.width),
                         y - scale_edge(captured_->y, display_.height, image_.bitmap.height)};
-    call_module("handler", [&] {
-        running_.mouse_record = static_cast<int32_t>(captured_->rect - mouse_list_);
-        handler(&point, action);
+    call_module([&] {
+        run_routine("handler", [&] {
+            running_.mouse_record = static_cast<int32_t>(captured_->rect - mouse_list_);
+            handler(&point, action);
+        });
     });
     return true;
 }

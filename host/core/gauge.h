@@ -63,6 +63,9 @@ public:
     void update();
     void generate(int32_t phase);
     void draw();
+    // The panel's cycle for this gauge: update, generate(0) and draw, each as
+    // on its own, one after the other while none fails.
+    void cycle();
     void kill();
     bool installed() const { return installed_; }
 
@@ -136,14 +139,21 @@ private:
         int32_t mouse_record = -1;  // the mouse record whose handler runs, else -1
     };
 
+    template <class Routines>
+    void call_module(Routines&& routines);
     template <class Routine>
-    void call_module(const char* routine_name, Routine&& routine);
+    bool run_routine(const char* routine_name, Routine&& routine);
     std::string running_code() const;
     std::string fault_description(const platform::Fault& fault) const;
-    void check_fpu_hand_back(const FpuHandBack& back);
+    void check_fpu_hand_back(const FpuHandBack& back) {
+        if (back.anything_changed()) [[unlikely]]
+            report_fpu_hand_back(back);
+    }
+    void report_fpu_hand_back(const FpuHandBack& back);
     template <class Call>
     void run_module_code(Call&& call);
-    double axis_value(ModuleVar& source, VarCallback* callback);
+    double axis_value(ModuleVar& source, VarCallback* callback, const char* callback_name);
+    double run_var_callback(ModuleVar& source, VarCallback* callback, const char* callback_name);
     void attach_host_fields();
     void place_elements(ElementHeader* root, void* resources);
     void release_elements();
@@ -154,6 +164,7 @@ private:
     Panel& panel_;
     std::shared_ptr<Module> module_;
     GaugeHeader& header_;
+    const Gauge*& records_holder_; // the module's note of whose fields its records hold
     RequestedSize requested_;
     Size display_;
     HostImage image_{};

@@ -35,8 +35,11 @@ auto serve(const char* slot, Body&& body) -> decltype(body(*calling_gauge)) {
     return Result();
 }
 
-void log(Gauge& gauge, const char* slot, std::initializer_list<int64_t> args) {
-    gauge.panel().calls().record(slot, args);
+// Inline, so that with the log off (as it is but in tests) a call costs one test.
+inline void log(Gauge& gauge, std::string_view slot, std::initializer_list<int64_t> args) {
+    CallLog& calls = gauge.panel().calls();
+    if (calls.enabled()) [[unlikely]]
+        calls.record(slot, args);
 }
 
 uint32_t GAUGE_CALL element_list_query(ElementHeader* root) {

@@ -86,9 +86,8 @@ std::unique_ptr<platform::ModuleLibrary> open_module_file(const std::string& fil
     if (std::filesystem::is_directory(status)) throw HostError(name + ": is a folder, not a module file");
     auto start_up = [&](const std::function<void()>& load) {
         platform::Fault fault;
-        bool completed = false;
-        FpuHandBack back = call_into_module([&] { completed = guarded(load, fault); }, completed);
-        if (!completed) throw GaugeFault(name + ": cannot load: its start-up code " + fault_text(fault));
+        FpuHandBack back;
+        if (!guarded([&] { back = call_into_module(load); }, fault)) throw GaugeFault(name + ": cannot load: its start-up code " + fault_text(fault));
         if (back.settings_changed) warn_fpu_left_changed(name, "start-up code", back);
     };
     std::string error;
@@ -125,6 +124,7 @@ Module::Module(const std::string& path, std::unique_ptr<platform::ModuleLibrary>
         gauges_.push_back(gauge);
     }
     if (gauges_.empty()) throw HostError(path + ": Linkage gauge list is empty");
+    records_holders_.assign(gauges_.size(), nullptr);
 
     if (imports_->host_services.id != kImportHostServices)
         throw HostError(path + ": ImportTable first entry id is " + signed_hex(imports_->host_services.id) + ", expected " +
@@ -149,12 +149,17 @@ Module::~Module() {
 
 std::string Module::call_guarded(const char* what, void(GAUGE_CALL* routine)()) {
     platform::Fault fault;
-    bool completed = false;
-    FpuHandBack back = call_into_module([&] { completed = guarded(routine, fault); }, completed);
-    if (!completed) return path_ + ": " + what + " " + fault_text(fault);
+    FpuHandBack back;
+    if (!guarded([&] { back = call_into_module(routine); }, fault)) return path_ + ": " + what + " " + fault_text(fault);
     if (back.x87_word_changed) return path_ + ": " + what + ": " + kX87WordChanged;
     if (back.settings_changed) note_fpu_left_changed(what, back);
     return "";
+}
+
+const Gauge*& Module::records_holder(const GaugeHeader& header) {
+    size_t i = 0;
+    while (i + 1 < gauges_.size() && gauges_[i] != &header) ++i;
+    return records_holders_[i];
 }
 
 void Module::note_fpu_left_changed(const std::string& code, const FpuHandBack& back) {

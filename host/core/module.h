@@ -13,6 +13,7 @@
 namespace core {
 
 struct FpuHandBack;
+class Gauge;
 
 class Module {
 public:
@@ -35,6 +36,11 @@ public:
     // Passed to the install routine as received from the platform.
     void* resource_handle() const { return library_->resource_handle(); }
 
+    // The placement of `header` (one of gauges()) whose image record and text
+    // buffers the gauge's element records point at now, or null: the records
+    // are the module's, one copy however often the gauge is placed.
+    const Gauge*& records_holder(const GaugeHeader& header);
+
     // Module code `code` ("KORVAP's update routine") left the floating-point
     // settings changed (already put right): one warning per module, the first time.
     void note_fpu_left_changed(const std::string& code, const FpuHandBack& back);
@@ -48,6 +54,7 @@ private:
     ModuleLinkage* linkage_ = nullptr;
     ModuleImportTable* imports_ = nullptr;
     std::vector<GaugeHeader*> gauges_;
+    std::vector<const Gauge*> records_holders_; // one for each of gauges_
     bool fpu_warned_ = false;
 };
 

@@ -1,7 +1,8 @@
 // The one way the host runs module code: the loader's start-up code, module
 // init and deinit, lifecycle routines, mouse handlers and element callbacks
-// all pass through call_into_module, and all but the callbacks (which run
-// inside a routine's guard) through guarded() as well.
+// all pass through call_into_module, inside a guard (guarded()) that may hold
+// several of them: a gauge's update cycle runs its three routines, and the
+// element callbacks they lead to, under one guard.
 //
 // The floating-point settings are the host's own: whatever module code leaves
 // in the SSE control register or the x87 control word is put back after
@@ -16,7 +17,9 @@
 // was given.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <type_traits>
 
 #include "platform/fault_guard.h"
 #include "platform/fpu_state.h"
@@ -60,6 +63,7 @@ struct FpuHandBack {
     // Settings the module changed and left so (the x87 word only where none is set).
     bool settings_changed = false;
     platform::FpuState host, left;
+    bool anything_changed() const { return x87_word_changed || settings_changed; }
 };
 
 // The host's floating-point settings: those in force at its first call into
@@ -70,43 +74,44 @@ inline const platform::FpuState& host_fpu_settings() {
     return settings;
 }
 
+namespace module_code {
+// After a call that left `left` where the host's settings were not simply
+// kept (a set x87 word, or settings changed): the host's put back, and what
+// changed told. Out of the way of the usual call.
+FpuHandBack hand_back(const platform::FpuState& left);
+} // namespace module_code
+
 // Runs `call`, module code, with the host's floating-point settings put back
-// after it (after a fault too). `completed` is false when the call did not
-// return (a fault): what it left is put right and not reported.
+// after it. Inside a guard (guarded): a fault leaves the guard, which puts
+// the settings right itself.
 template <class Call>
-[[nodiscard]] FpuHandBack call_into_module(Call&& call, const bool& completed = true) {
+[[nodiscard]] FpuHandBack call_into_module(Call&& call) {
+    const platform::FpuState& host = host_fpu_settings(); // read before the first call changes them
     const module_code::X87Words& words = module_code::x87_words;
-    FpuHandBack back;
-    back.host = host_fpu_settings();
-    platform::FpuState given = back.host;
-    if (words.set) given.x87_control = words.module_code, platform::exchange_x87_control_word(words.module_code);
+    if (words.set) platform::exchange_x87_control_word(words.module_code);
     {
         module_code::Running running(true);
         call();
     }
-    back.left = platform::fpu_state();
-    if (!completed) {
-        platform::set_fpu_state(back.host, true);
-        return back;
-    }
-    if (back.left == given) {
-        if (words.set) platform::set_fpu_state(back.host, false);
-        return back;
-    }
-    back.x87_word_changed = words.set && back.left.x87_control != words.module_code;
-    back.settings_changed =
-        back.left.sse_control != given.sse_control || (!words.set && back.left.x87_control != given.x87_control);
-    platform::set_fpu_state(back.host, false);
-    return back;
+    platform::FpuState left = platform::fpu_state();
+    if (!words.set && left == host) [[likely]]
+        return {};
+    return module_code::hand_back(left);
 }
 
-// Runs `call` inside the fault guard: true if it returned, else false with
-// `fault` set.
-template <class Call>
-[[nodiscard]] bool guarded(Call&& call, platform::Fault& fault) {
-    using Body = std::remove_reference_t<Call>;
-    void* body = const_cast<void*>(static_cast<const void*>(&call));
-    return platform::run_catching_faults([](void* c) { (*static_cast<Body*>(c))(); }, body, fault);
+// Runs `body`, host code that calls into module code through
+// call_into_module, inside the fault guard: true if it returned, else false
+// with `fault` set. After a fault the thread is back in host code with the
+// host's floating-point settings, whatever the abandoned code left.
+template <class Body>
+[[nodiscard]] bool guarded(Body&& body, platform::Fault& fault) {
+    using Run = std::remove_reference_t<Body>;
+    void* context = const_cast<void*>(static_cast<const void*>(&body));
+    const bool outer = platform::module_code_running.load(std::memory_order_relaxed);
+    if (platform::run_catching_faults([](void* c) { (*static_cast<Run*>(c))(); }, context, fault)) return true;
+    platform::module_code_running.store(outer, std::memory_order_relaxed);
+    platform::set_fpu_state(host_fpu_settings(), true);
+    return false;
 }
 
 // While it lives, host code that module code called (a host service) runs

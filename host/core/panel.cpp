@@ -100,9 +100,7 @@ void Panel::cycle(const FailureHandler& on_failure) {
     for (auto& gauge : gauges_) {
         if (gauge->stopped()) continue;
         try {
-            gauge->update();
-            gauge->generate(0);
-            gauge->draw();
+            gauge->cycle();
         } catch (const HostError& failure) {
             if (!on_failure) throw;
             on_failure(*gauge, failure);

@@ -26,6 +26,11 @@ struct WatchedCall {
     void end(bool watched) {
         if (watched) running.store(0, std::memory_order_relaxed);
     }
+    // The running call counts as a new one: the watchdog's reckoning starts again.
+    void restart(bool watched) {
+        if (watched && running.load(std::memory_order_relaxed) != 0)
+            running.store(++serial, std::memory_order_relaxed);
+    }
 };
 inline WatchedCall watched_call;
 

@@ -41,6 +41,12 @@ bool run_catching_faults(void (*body)(void* context), void* context, Fault& faul
 void set_call_time_limit(double seconds);
 double call_time_limit();
 
+// From the guarded thread inside an outermost guarded call: the call's time
+// starts again, as for a call of its own. A guard that holds several calls
+// into module code (a gauge's update, generate and draw) gives each the
+// whole limit.
+void restart_call_time_limit();
+
 // Whether the guarded thread runs module code now, as opposed to host code
 // that module code called (a host service). Only module code is stopped when
 // its time is up: host code is never abandoned halfway. The host's call path

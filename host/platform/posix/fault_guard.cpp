@@ -269,6 +269,8 @@ void install_handlers() {
 
 void wake_watchdog() { sem_post(&watchdog_wake); } // safe in a signal handler
 
+void restart_call_time_limit() { watched_call.restart(watched_thread); }
+
 namespace {
 
 void unblock_stop_signal() {

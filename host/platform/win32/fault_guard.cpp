@@ -243,6 +243,8 @@ void install_handlers() {
 
 void wake_watchdog() { SetEvent(watchdog_wake); }
 
+void restart_call_time_limit() { watched_call.restart(GetCurrentThreadId() == guarded_thread_id); }
+
 namespace {
 
 // Runs on a thread of its own: stops a stuck call and asks the window
