@@ -154,14 +154,16 @@ void Gauge::run_module_code(Call&& call) {
 
 // The value of one slot or axis, by the first two steps of the update: the
 // simulator's value into a variable with an id, then the VarCallback if any
-// (`callback_name` names it for a fault).
-inline double Gauge::axis_value(ModuleVar& source, VarCallback* callback, const char* callback_name) {
+// (`callback_name` names it for a fault). Inline, with the callback's call
+// out of line: most slots have none, and a read is then all there is.
+[[gnu::always_inline]] inline double Gauge::axis_value(ModuleVar& source, VarCallback* callback,
+                                                       const char* callback_name) {
     if (source.id != 0) source.value = panel_.variables().get(source.id);
     if (callback == nullptr) return source.value;
     return run_var_callback(source, callback, callback_name);
 }
 
-double Gauge::run_var_callback(ModuleVar& source, VarCallback* callback, const char* callback_name) {
+[[gnu::noinline]] double Gauge::run_var_callback(ModuleVar& source, VarCallback* callback, const char* callback_name) {
     running_.what = callback_name;
     double value = 0;
     run_module_code([&] { value = callback(&source); });
