@@ -17,6 +17,9 @@ StripAxis::StripAxis(const AxisScale& axis, int32_t first, int32_t count, int32_
 }
 
 void StripAxis::slide_to(double offset) {
+    if (slid_ && offset == offset_) return;
+    offset_ = offset;
+    slid_ = true;
     // floor() without the library call; the host holds offsets far inside int32.
     for (size_t i = 0; i < pixels_.size(); ++i) {
         double at = fraction_[i] + offset;

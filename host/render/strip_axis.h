@@ -19,6 +19,7 @@ public:
     // The window's displayed pixels first .. first + count - 1; its art edge at `window`.
     StripAxis(const AxisScale& axis, int32_t first, int32_t count, int32_t window);
 
+    // Sliding to where the strip already is changes nothing.
     void slide_to(double offset);
     // The strip pixel under each window pixel, at the last slide_to.
     const std::vector<int32_t>& pixels() const { return pixels_; }
@@ -32,6 +33,8 @@ private:
     std::vector<int32_t> whole_;   // art pixel under each window pixel, from the window's edge
     std::vector<double> fraction_; // and the fraction of an art pixel past its start
     std::vector<int32_t> pixels_;
+    double offset_ = 0; // of the last slide_to, once one has been made
+    bool slid_ = false;
 };
 
 } // namespace render

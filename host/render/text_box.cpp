@@ -1,6 +1,6 @@
 #include "render/text_box.h"
 
-#include <utility>
+#include "core/placed_element.h"
 
 namespace render {
 namespace {
@@ -15,10 +15,15 @@ constexpr uint32_t kModifyString = 0x10000;
 TextBox::TextBox(platform::TextEngine& engine, const platform::FontRequest& font, PixelBox box,
                  int32_t character_count, uint32_t format)
     : box_(box),
-      rasteriser_(engine.open_box(font, {box.width, box.height, character_count, format & ~kModifyString})) {}
+      rasteriser_(engine.open_box(font, {box.width, box.height, character_count, format & ~kModifyString})) {
+    laid_out_.reserve(core::TextBuffer::kSize); // every text a gauge shows fits
+}
 
 void TextBox::lay_out(std::string_view text) {
-    if (rasteriser_) rasteriser_->rasterise(text, mask_);
+    if (!rasteriser_ || (laid_ && text == laid_out_)) return;
+    rasteriser_->rasterise(text, mask_);
+    laid_out_.assign(text);
+    laid_ = true;
 }
 
 PixelBox TextBox::ink_area(const PixelTarget& target) const {
@@ -38,11 +43,15 @@ void TextBox::draw(PixelTarget& target, Rgb colour) const {
 
 const TextBox::Tints& TextBox::tints(Rgb colour, Rgb background) const {
     auto matches = [&](const Tints& t) { return t.made && t.colour == colour && t.background == background; };
-    if (matches(tints_[0])) return tints_[0];
-    std::swap(tints_[0], tints_[1]);
-    if (matches(tints_[0])) return tints_[0];
-    // Blended by the one blend there is, over a row of the background.
-    Tints& made = tints_[0];
+    for (size_t k = 0; k < tints_.size(); ++k)
+        if (matches(tints_[k])) {
+            last_tints_ = k;
+            return tints_[k];
+        }
+    // Blended by the one blend there is, over a row of the background, in
+    // place of the pair used longer ago.
+    last_tints_ = 1 - last_tints_;
+    Tints& made = tints_[last_tints_];
     std::array<uint8_t, 256> ramp;
     for (size_t a = 0; a < ramp.size(); ++a) ramp[a] = static_cast<uint8_t>(a);
     PixelTarget row(made.by_coverage.data(), 256, {256, 1}, 0, 0, {256, 1});

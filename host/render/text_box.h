@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/text.h"
@@ -25,8 +26,10 @@ public:
 
     const PixelBox& box() const { return box_; }
 
-    // Rasterises `text`, kept until the next text. Allocates nothing for a
-    // text of printable ASCII that fits the box, once the box has been drawn.
+    // Rasterises `text`, kept until the next text; the same text as the one
+    // laid out keeps its mask (a whole paint lays out every text again).
+    // Allocates nothing for a text of printable ASCII that fits the box, once
+    // the box has been drawn.
     void lay_out(std::string_view text);
     // Draws the text laid out in `colour`, cut off at the box and at the target's clip.
     void draw(PixelTarget& target, Rgb colour) const;
@@ -50,7 +53,10 @@ private:
     PixelBox box_;
     std::unique_ptr<platform::TextBoxRasteriser> rasteriser_;
     platform::CoverageMask mask_;
-    mutable std::array<Tints, 2> tints_; // a cache, the last used first: drawing stays a const act
+    std::string laid_out_; // the text the mask shows
+    bool laid_ = false;
+    mutable std::array<Tints, 2> tints_; // a cache: drawing stays a const act
+    mutable size_t last_tints_ = 0;      // the one used last, kept when another is made
 };
 
 } // namespace render
