@@ -112,11 +112,11 @@ void GaugePainter::prepare_lighting(ElementView& view, Lighting lighting) {
             PixelBox within = placed.kind == kSlider
                                   ? displayed_box(scale_, header.x, header.y, bitmap.width, bitmap.height)
                                   : PixelBox{0, 0, display_.width, display_.height};
-            view.images[l].push_back(scale_image(bitmap, header.x, header.y, scale_, style, within));
+            view.images[l].push_back(shelf_->scaled(bitmap, header.x, header.y, scale_, style, within));
         }
         break;
     case kMovingImage:
-        view.strip[l] = style_pixels(placed.images[0], style);
+        view.strip[l] = shelf_->styled(placed.images[0], style);
         break;
     case kString:
         break;
@@ -211,7 +211,7 @@ bool GaugePainter::same_picture(const ElementView& view, const Shown& before, co
 const ScaledImage& GaugePainter::image_shown(const ElementView& view, const Shown& shown) const {
     const auto& images = view.images[index_of(*lighting_)];
     size_t k = view.placed->kind == kIcon ? static_cast<size_t>(std::max(shown.icon_image, 0)) : 0;
-    return images[std::min(k, images.size() - 1)];
+    return *images[std::min(k, images.size() - 1)];
 }
 
 // Where an image element's image is drawn: a slider's moved from its home.
@@ -298,7 +298,8 @@ void GaugePainter::paint_element(PixelTarget& target, const ElementView& view, c
     case kIcon:
     case kSlider: {
         PixelBox box = image_box(view, shown);
-        target.blit(image_shown(view, shown).pixels, box.x, box.y);
+        const ScaledImage& image = image_shown(view, shown);
+        target.blit(image.pixels, image.runs, box.x, box.y);
         break;
     }
     case kMovingImage:
@@ -311,7 +312,7 @@ void GaugePainter::paint_element(PixelTarget& target, const ElementView& view, c
 }
 
 void GaugePainter::paint_strip(PixelTarget& target, const ElementView& view) const {
-    const PixelImage& strip = view.strip[index_of(*lighting_)];
+    const PixelImage& strip = *view.strip[index_of(*lighting_)];
     PixelBox area = intersect(view.home, target.clip());
     // The strip columns under the window only grow from left to right, so
     // those on the strip are one run: the area is cut to it.

@@ -14,13 +14,15 @@
 // so be painted again alone, pixel for pixel as a whole paint would leave it.
 //
 // Scaled images and text glyphs are made on the first paint after install,
-// after a change of display size, and on the first paint in a lighting; a
-// text is laid out when it changes. Every other paint allocates nothing.
+// after a change of display size, and on the first paint in a lighting (or
+// taken from the image shelf, where another painter made them); a text is
+// laid out when it changes. Every other paint allocates nothing.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -30,6 +32,7 @@
 #include "render/canvas.h"
 #include "render/damage.h"
 #include "render/display_scale.h"
+#include "render/image_shelf.h"
 #include "render/lighting.h"
 #include "render/pixel_image.h"
 #include "render/pixel_target.h"
@@ -41,7 +44,10 @@ namespace render {
 
 class GaugePainter {
 public:
-    GaugePainter(const core::Gauge& gauge, platform::TextEngine& fonts) : gauge_(gauge), fonts_(fonts) {}
+    // `shelf` holds the scaled images, shared with the other painters given it.
+    GaugePainter(const core::Gauge& gauge, platform::TextEngine& fonts,
+                 std::shared_ptr<ImageShelf> shelf = std::make_shared<ImageShelf>())
+        : gauge_(gauge), fonts_(fonts), shelf_(std::move(shelf)) {}
 
     const core::Gauge& gauge() const { return gauge_; }
 
@@ -93,8 +99,9 @@ private:
         PixelBox home; // image box at its home position, a moving image's window, a text's box
         PixelBox box;  // what it covers as last refreshed; empty while it is not drawn
         PixelBox solid; // the part of box its paint alone sets every pixel of
-        std::array<std::vector<ScaledImage>, 2> images; // by lighting; static image, slider, icon
-        std::array<PixelImage, 2> strip;                // by lighting; moving image
+        // By lighting, from the image shelf: a static image's, slider's or icon's images, a moving image's strip.
+        std::array<std::vector<std::shared_ptr<const ScaledImage>>, 2> images;
+        std::array<std::shared_ptr<const PixelImage>, 2> strip;
         StripAxis strip_columns, strip_rows; // moving image: strip pixel under each window pixel
         TextBox text;
     };
@@ -114,6 +121,7 @@ private:
 
     const core::Gauge& gauge_;
     platform::TextEngine& fonts_;
+    std::shared_ptr<ImageShelf> shelf_;
     DisplayScale scale_;
     core::Size display_;
     std::span<const core::PlacedElement> elements_;

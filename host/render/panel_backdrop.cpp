@@ -44,18 +44,24 @@ void PanelBackdrop::add_outline(const PixelBox& box, std::string label, const st
     outlines_.push_back(std::move(outline));
 }
 
-void PanelBackdrop::paint(PixelTarget& window, Lighting lighting, platform::TextEngine& fonts) {
+void PanelBackdrop::paint(PixelTarget& window, core::Size size, Lighting lighting, platform::TextEngine& fonts) {
     ColourFilter filter = colour_filter(lighting, false);
-    const PixelBox& whole = window.clip();
-    window.fill(whole, filter.apply(colour_));
+    window.fill(window.clip(), filter.apply(colour_));
     if (image_) {
-        core::Size size{whole.x + whole.width, whole.y + whole.height};
-        DisplayScale scale = DisplayScale::of({image_->width, image_->height}, size);
-        ScaledImage stretched =
-            scale_image(*image_, 0, 0, scale, {.transparent = true, .filter = filter}, {0, 0, size.width, size.height});
-        window.blit(stretched.pixels, stretched.box.x, stretched.box.y);
+        const ScaledImage& image = stretched(size, lighting);
+        window.blit(image.pixels, image.runs, image.box.x, image.box.y);
     }
     for (Outline& outline : outlines_) paint_outline(window, outline, filter, fonts);
+}
+
+const ScaledImage& PanelBackdrop::stretched(core::Size size, Lighting lighting) {
+    std::optional<Stretched>& kept = stretched_[lighting == Lighting::day ? 0 : 1];
+    if (!kept || !(kept->size == size)) {
+        DisplayScale scale = DisplayScale::of({image_->width, image_->height}, size);
+        PixelStyle style = {.transparent = true, .filter = colour_filter(lighting, false)};
+        kept = Stretched{size, scale_image(*image_, 0, 0, scale, style, {0, 0, size.width, size.height})};
+    }
+    return kept->image;
 }
 
 void PanelBackdrop::paint_outline(PixelTarget& window, Outline& outline, ColourFilter filter, platform::TextEngine& fonts) {

@@ -8,6 +8,7 @@
 // dimmed like the colour.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "platform/text.h"
 #include "render/lighting.h"
 #include "render/pixel_target.h"
+#include "render/scaled_image.h"
 #include "render/text_box.h"
 
 namespace render {
@@ -24,13 +26,18 @@ class PanelBackdrop {
 public:
     explicit PanelBackdrop(Rgb colour) : colour_(colour) {}
 
-    void set_image(core::Bitmap image) { image_ = std::move(image); }
+    void set_image(core::Bitmap image) {
+        image_ = std::move(image);
+        stretched_ = {};
+    }
     // A box of the window (panel pixels) that a gauge named `label` would
     // have filled; `detail`, if any, is cut at its spaces into lines under it.
     void add_outline(const PixelBox& box, std::string label, const std::string& detail = {});
 
-    // Paints the whole window: `window` is its target, its corner at the window's.
-    void paint(PixelTarget& window, Lighting lighting, platform::TextEngine& fonts);
+    // Paints a window of `size` within the target's clip: `window` is its
+    // target, its corner at the window's. The bitmap is stretched once for
+    // each size and lighting and kept.
+    void paint(PixelTarget& window, core::Size size, Lighting lighting, platform::TextEngine& fonts);
 
 private:
     struct Outline {
@@ -39,10 +46,17 @@ private:
         std::vector<TextBox> texts;     // laid out at the first paint
     };
     void paint_outline(PixelTarget& window, Outline& outline, ColourFilter filter, platform::TextEngine& fonts);
+    const ScaledImage& stretched(core::Size size, Lighting lighting);
+
+    struct Stretched {
+        core::Size size;
+        ScaledImage image;
+    };
 
     Rgb colour_;
     std::optional<core::Bitmap> image_;
     std::vector<Outline> outlines_;
+    std::array<std::optional<Stretched>, 2> stretched_; // by lighting
 };
 
 // Outline and label colour, light grey.

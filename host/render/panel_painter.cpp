@@ -5,8 +5,14 @@
 namespace render {
 
 void PanelPainter::add(const core::Gauge& gauge, int32_t x, int32_t y) {
-    places_.push_back({std::make_unique<GaugePainter>(gauge, fonts_), x, y});
+    places_.push_back({std::make_unique<GaugePainter>(gauge, fonts_, shelf_), x, y});
     last_.reset(); // the new gauge is painted with everything else
+}
+
+// The part of a gauge's target within `box` of the canvas.
+PixelTarget PanelPainter::gauge_part(Canvas& canvas, const Place& place, const PixelBox& box) {
+    PixelTarget target = canvas.target(place.x, place.y, place.painter->gauge().display_size());
+    return target.within({box.x - place.x, box.y - place.y, box.width, box.height});
 }
 
 // The backdrop and the gauges' static images in this lighting, made again
@@ -18,7 +24,7 @@ const StaticLayer& PanelPainter::static_layer(core::Size size, Lighting lighting
     if (layer.holds(size, stamps_)) return layer;
     layer.remake(size, stamps_);
     PixelTarget whole = layer.target(0, 0, size);
-    backdrop_.paint(whole, lighting, fonts_);
+    backdrop_.paint(whole, size, lighting, fonts_);
     for (const Place& place : places_) {
         PixelTarget target = layer.target(place.x, place.y, place.painter->gauge().display_size());
         place.painter->draw(target, 0, place.painter->static_elements());
@@ -44,8 +50,7 @@ void PanelPainter::paint_above_static(Canvas& canvas, const PixelBox& box, std::
     bool above_changing = false;
     for (uint32_t p : meeting) {
         Place& place = places_[p];
-        PixelTarget target = canvas.target(place.x, place.y, place.painter->gauge().display_size());
-        PixelTarget part = target.within({box.x - place.x, box.y - place.y, box.width, box.height});
+        PixelTarget part = gauge_part(canvas, place, box);
         if (place.painter->draw(part, above_changing ? 0 : place.painter->static_elements())) above_changing = true;
     }
 }
@@ -60,8 +65,7 @@ void PanelPainter::paint_box(Canvas& canvas, const StaticLayer& below, const Pix
         if (!element) continue;
         for (size_t j = k; j < meeting.size(); ++j) {
             Place& over = places_[meeting[j]];
-            PixelTarget target = canvas.target(over.x, over.y, over.painter->gauge().display_size());
-            PixelTarget part = target.within({box.x - over.x, box.y - over.y, box.width, box.height});
+            PixelTarget part = gauge_part(canvas, over, box);
             over.painter->draw(part, j == k ? *element : 0);
         }
         return;
@@ -84,24 +88,37 @@ void PanelPainter::paint(Canvas& canvas, Lighting lighting) {
         damage_.move_to(place.x, place.y);
         place.painter->refresh(lighting, whole ? nullptr : &damage_);
     }
+    // Made here for a whole paint too, which does not read it, so that the
+    // changed boxes of the frames after it find it made.
     const StaticLayer& below = static_layer(canvas.size(), lighting);
     update_grid(canvas.size());
 
     if (whole) {
-        // Every gauge's box (those that overlap merged) over the whole static layer.
-        canvas.target(0, 0, canvas.size()).copy(below.pixels(), 0, 0);
-        damage_.move_to(0, 0);
-        for (const Place& place : places_) {
-            core::Size size = place.painter->gauge().display_size();
-            damage_.add({place.x, place.y, size.width, size.height});
-        }
-        for (const PixelBox& box : damage_) paint_above_static(canvas, box, grid_.meeting(box));
+        paint_whole(canvas, lighting);
         damage_.clear();
+        damage_.move_to(0, 0);
         damage_.add({0, 0, canvas.size().width, canvas.size().height});
     } else {
         for (const PixelBox& box : damage_) paint_box(canvas, below, box);
     }
     last_ = LastPaint{canvas.identity(), canvas.drawings(), lighting};
+}
+
+// The backdrop and every gauge whole, a band of rows at a time: a band is
+// painted while it is in the cache, and the static layer, which a whole
+// paint would read entirely, is left alone.
+void PanelPainter::paint_whole(Canvas& canvas, Lighting lighting) {
+    core::Size size = canvas.size();
+    for (int32_t top = 0; top < size.height; top += kBandRows) {
+        PixelBox band = {0, top, size.width, std::min(kBandRows, size.height - top)};
+        PixelTarget part = canvas.target(0, 0, size).within(band);
+        backdrop_.paint(part, size, lighting, fonts_);
+        for (uint32_t p : grid_.meeting(band)) {
+            const Place& place = places_[p];
+            PixelTarget part = gauge_part(canvas, place, band);
+            place.painter->draw(part);
+        }
+    }
 }
 
 } // namespace render

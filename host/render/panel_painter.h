@@ -10,8 +10,9 @@
 // drawn on since, a change of lighting) paints the whole canvas.
 //
 // The backdrop and every gauge's leading static images are kept painted
-// apart, by lighting (render/static_layer.h): a box, and a whole paint,
-// starts from a copy of them and paints only the elements after them.
+// apart, by lighting (render/static_layer.h): a changed box starts from a
+// copy of them and paints only the elements after them. A whole paint
+// paints everything, a band of rows at a time.
 #pragma once
 
 #include <array>
@@ -26,6 +27,7 @@
 #include "render/damage.h"
 #include "platform/text.h"
 #include "render/gauge_painter.h"
+#include "render/image_shelf.h"
 #include "render/lighting.h"
 #include "render/panel_backdrop.h"
 #include "render/placement_grid.h"
@@ -59,7 +61,10 @@ private:
         std::unique_ptr<GaugePainter> painter;
         int32_t x, y;
     };
+    static PixelTarget gauge_part(Canvas& canvas, const Place& place, const PixelBox& box);
     const StaticLayer& static_layer(core::Size size, Lighting lighting);
+    void paint_whole(Canvas& canvas, Lighting lighting);
+    static constexpr int32_t kBandRows = 64; // of a whole paint: a band of the widest canvas stays in the cache
     void update_grid(core::Size canvas);
     void paint_box(Canvas& canvas, const StaticLayer& below, const PixelBox& box);
     // `meeting`: the gauges whose box meets `box`, in draw order.
@@ -71,6 +76,7 @@ private:
     };
 
     platform::TextEngine& fonts_;
+    std::shared_ptr<ImageShelf> shelf_ = std::make_shared<ImageShelf>(); // every gauge's images
     PanelBackdrop backdrop_;
     std::vector<Place> places_;
     Damage damage_; // in panel pixels

@@ -27,6 +27,21 @@ void PixelTarget::blit(const PixelImage& image, int32_t x, int32_t y) {
     }
 }
 
+void PixelTarget::blit(const PixelImage& image, const OpaqueRuns& runs, int32_t x, int32_t y) {
+    if (runs.empty()) return blit(image, x, y);
+    PixelBox area = intersect({x, y, image.width, image.height}, clip_);
+    int32_t left = area.x - x, right = left + area.width; // the image's columns within the clip
+    for (int32_t row = area.y; row < area.y + area.height; ++row) {
+        size_t image_row = static_cast<size_t>(row - y);
+        const uint32_t* in = image.pixels.data() + image_row * image.width;
+        uint32_t* out = &at(area.x, row); // image column `left`
+        for (uint32_t k = runs.first[image_row]; k < runs.first[image_row + 1]; ++k) {
+            int32_t begin = std::max(runs.runs[k].begin, left), end = std::min(runs.runs[k].end, right);
+            if (begin < end) std::copy_n(in + begin, end - begin, out + (begin - left));
+        }
+    }
+}
+
 void PixelTarget::copy(const PixelImage& image, int32_t x, int32_t y) {
     PixelBox area = intersect({x, y, image.width, image.height}, clip_);
     for (int32_t row = area.y; row < area.y + area.height; ++row)

@@ -8,6 +8,7 @@
 
 #include "render/display_scale.h"
 #include "render/lighting.h"
+#include "render/opaque_runs.h"
 #include "render/pixel_image.h"
 
 namespace render {
@@ -34,6 +35,8 @@ public:
     void fill(const PixelBox& box, Rgb colour);
     // The image's opaque pixels, its top-left corner at (x, y).
     void blit(const PixelImage& image, int32_t x, int32_t y);
+    // The same, copying the image's opaque runs where it has them.
+    void blit(const PixelImage& image, const OpaqueRuns& runs, int32_t x, int32_t y);
     // Every pixel of the image, clear ones too, its top-left corner at (x, y).
     void copy(const PixelImage& image, int32_t x, int32_t y);
     // `colour` over `count` pixels from (x, y) rightwards, each with its

@@ -15,6 +15,7 @@ ScaledImage scale_image(const core::Bitmap& bitmap, int32_t x, int32_t y, const 
         for (int32_t column = 0; column < image.box.width; ++column)
             out[column] = style.shown(bitmap.at(scale.x.source(image.box.x + column) - x, art_y));
     }
+    image.runs = OpaqueRuns::of(image.pixels);
     return image;
 }
 

@@ -8,6 +8,7 @@
 #include "core/bitmap.h"
 #include "render/display_scale.h"
 #include "render/lighting.h"
+#include "render/opaque_runs.h"
 #include "render/pixel_image.h"
 
 namespace render {
@@ -28,6 +29,7 @@ struct PixelStyle {
 struct ScaledImage {
     PixelBox box;      // the displayed pixels it covers
     PixelImage pixels; // box.width x box.height
+    OpaqueRuns runs;   // of pixels, where they are worth it
 };
 
 // The part of the scaled bitmap that lies within `within`: an image reaching
