@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/host_error.h"
 #include "core/module.h"
 #include "core/panel.h"
 
@@ -60,6 +61,16 @@ TEST_F(RoutineForms, PlainFormMakesOneHostCallPerRoutineWithItsArguments) {
                                    "element_list_draw", "element_list_kill"}));
     EXPECT_EQ(calls[0].args, (std::vector<int64_t>{root, resources}));
     for (size_t i = 1; i < calls.size(); ++i) EXPECT_EQ(calls[i].args, std::vector<int64_t>{root});
+}
+
+TEST_F(RoutineForms, ACycleRunsUpdateGenerateAndDrawAndNoneAfterOneThatFailed) {
+    panel.load(TEST_MODULES_DIR "/probe_icon_count.gau");
+    panel.calls().take();
+    panel.cycle();
+    EXPECT_EQ(slots(panel.calls().take()), (Slots{"element_list_update", "element_list_generate", "element_list_draw"}));
+    panel.variables().set(0x6B, 13); // the icon's callback raises its image count past what install loaded
+    EXPECT_THROW(panel.cycle(), HostError);
+    EXPECT_EQ(slots(panel.calls().take()), (Slots{"element_list_update"}));
 }
 
 TEST_F(RoutineForms, GenerateHandsOnThePhaseUnchanged) {
