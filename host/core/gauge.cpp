@@ -340,10 +340,11 @@ void Gauge::service_update(ElementHeader* root) {
         return;
     }
     RunningCode routine = running_;
-    for (size_t i = 0; i < elements_.size(); ++i) {
-        if (!update_element(elements_[i])) {
+    for (PlacedElement& placed : elements_) {
+        if (!update_element(placed)) {
             // The element's own code killed or installed the list: the
-            // elements of this pass are gone, so the pass ends here.
+            // elements of this pass are gone, so the pass ends here (before
+            // the loop could step on through the old list).
             record_failure(running_code() + (installed_ ? " installed" : " killed") +
                            " the element list while it was being updated");
             break;

@@ -145,9 +145,9 @@ private:
     bool run_routine(const char* routine_name, Routine&& routine);
     std::string running_code() const;
     std::string fault_description(const platform::Fault& fault) const;
-    void check_fpu_hand_back(const FpuHandBack& back) {
-        if (back.anything_changed()) [[unlikely]]
-            report_fpu_hand_back(back);
+    void check_fpu_hand_back(const std::optional<FpuHandBack>& back) {
+        if (back) [[unlikely]]
+            report_fpu_hand_back(*back);
     }
     void report_fpu_hand_back(const FpuHandBack& back);
     template <class Call>

@@ -86,9 +86,10 @@ std::unique_ptr<platform::ModuleLibrary> open_module_file(const std::string& fil
     if (std::filesystem::is_directory(status)) throw HostError(name + ": is a folder, not a module file");
     auto start_up = [&](const std::function<void()>& load) {
         platform::Fault fault;
-        FpuHandBack back;
-        if (!guarded([&] { back = call_into_module(load); }, fault)) throw GaugeFault(name + ": cannot load: its start-up code " + fault_text(fault));
-        if (back.settings_changed) warn_fpu_left_changed(name, "start-up code", back);
+        std::optional<FpuHandBack> back;
+        if (!guarded([&] { back = call_into_module(load); }, fault))
+            throw GaugeFault(name + ": cannot load: its start-up code " + fault_text(fault));
+        if (back && back->settings_changed) warn_fpu_left_changed(name, "start-up code", *back);
     };
     std::string error;
     auto library = platform::open_module_library(file, error, start_up);
@@ -149,10 +150,11 @@ Module::~Module() {
 
 std::string Module::call_guarded(const char* what, void(GAUGE_CALL* routine)()) {
     platform::Fault fault;
-    FpuHandBack back;
-    if (!guarded([&] { back = call_into_module(routine); }, fault)) return path_ + ": " + what + " " + fault_text(fault);
-    if (back.x87_word_changed) return path_ + ": " + what + ": " + kX87WordChanged;
-    if (back.settings_changed) note_fpu_left_changed(what, back);
+    std::optional<FpuHandBack> back;
+    if (!guarded([&] { back = call_into_module(routine); }, fault))
+        return path_ + ": " + what + " " + fault_text(fault);
+    if (back && back->x87_word_changed) return path_ + ": " + what + ": " + kX87WordChanged;
+    if (back && back->settings_changed) note_fpu_left_changed(what, *back);
     return "";
 }
 

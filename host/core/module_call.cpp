@@ -2,7 +2,7 @@
 
 namespace core::module_code {
 
-FpuHandBack hand_back(const platform::FpuState& left) {
+std::optional<FpuHandBack> hand_back(const platform::FpuState& left) {
     const X87Words& words = x87_words;
     FpuHandBack back;
     back.host = host_fpu_settings();
@@ -15,6 +15,7 @@ FpuHandBack hand_back(const platform::FpuState& left) {
             left.sse_control != given.sse_control || (!words.set && left.x87_control != given.x87_control);
     }
     platform::set_fpu_state(back.host, false);
+    if (!back.x87_word_changed && !back.settings_changed) return std::nullopt;
     return back;
 }
 

@@ -19,6 +19,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <type_traits>
 
 #include "platform/fault_guard.h"
@@ -56,14 +57,14 @@ inline void set_x87_control_words(uint16_t module_code, uint16_t host_code) {
     module_code::x87_words = {true, module_code, host_code};
 }
 
-// What module code left of the floating-point settings, already put right.
+// What module code left changed of the floating-point settings, already put
+// right (a call that changed nothing gives none).
 struct FpuHandBack {
     // Under a set x87 word: the module handed back another word than it was given.
     bool x87_word_changed = false;
     // Settings the module changed and left so (the x87 word only where none is set).
     bool settings_changed = false;
     platform::FpuState host, left;
-    bool anything_changed() const { return x87_word_changed || settings_changed; }
 };
 
 // The host's floating-point settings: those in force at its first call into
@@ -78,14 +79,14 @@ namespace module_code {
 // After a call that left `left` where the host's settings were not simply
 // kept (a set x87 word, or settings changed): the host's put back, and what
 // changed told. Out of the way of the usual call.
-FpuHandBack hand_back(const platform::FpuState& left);
+std::optional<FpuHandBack> hand_back(const platform::FpuState& left);
 } // namespace module_code
 
 // Runs `call`, module code, with the host's floating-point settings put back
 // after it. Inside a guard (guarded): a fault leaves the guard, which puts
 // the settings right itself.
 template <class Call>
-[[nodiscard]] FpuHandBack call_into_module(Call&& call) {
+[[nodiscard]] std::optional<FpuHandBack> call_into_module(Call&& call) {
     const platform::FpuState& host = host_fpu_settings(); // read before the first call changes them
     const module_code::X87Words& words = module_code::x87_words;
     if (words.set) platform::exchange_x87_control_word(words.module_code);
@@ -95,7 +96,7 @@ template <class Call>
     }
     platform::FpuState left = platform::fpu_state();
     if (!words.set && left == host) [[likely]]
-        return {};
+        return std::nullopt;
     return module_code::hand_back(left);
 }
 

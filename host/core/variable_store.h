@@ -31,7 +31,6 @@ public:
         slot = int32_t(values_.size());
         values_.emplace_back(id, value);
         if (is_small(id)) {
-            if (small_slots_.size() <= size_t(id)) small_slots_.resize(size_t(id) + 1, -1);
             small_slots_[size_t(id)] = slot;
         } else {
             other_slots_.insert(lower_bound(id), {id, slot});
@@ -52,13 +51,13 @@ private:
     }
 
     int32_t find(int32_t id) const {
-        if (is_small(id)) return size_t(id) < small_slots_.size() ? small_slots_[size_t(id)] : -1;
+        if (is_small(id)) return small_slots_[size_t(id)];
         auto at = lower_bound(id);
         return at != other_slots_.end() && at->first == id ? at->second : -1;
     }
 
     std::vector<Entry> values_;
-    std::vector<int32_t> small_slots_; // by id: the slot in values_, or -1
+    std::vector<int32_t> small_slots_ = std::vector<int32_t>(kSmallIds, -1); // by id: the slot in values_, or -1
     std::vector<Slot> other_slots_;    // sorted by id, for the other ids
 };
 
