@@ -72,6 +72,7 @@ void PanelScaler::draw(const render::Canvas& panel, const ViewFit& fit, const re
     part = render::intersect(part, target.clip());
     if (part.empty()) return;
     const Tap* columns = columns_.data() + (part.x - fit.x);
+    const uint32_t* last = nullptr; // at a whole scale, the window row drawn before this one
     for (int32_t y = part.y; y < part.y + part.height; ++y) {
         const Tap& row = rows_[static_cast<size_t>(y - fit.y)];
         const uint32_t* above = panel.row(row.index);
@@ -79,12 +80,13 @@ void PanelScaler::draw(const render::Canvas& panel, const ViewFit& fit, const re
         if (nearest_) {
             // At a whole scale a panel row shows in several window rows:
             // those after the first are copies of the row above.
-            if (y > part.y && row.index == rows_[static_cast<size_t>(y - 1 - fit.y)].index)
-                std::copy_n(&target.at(part.x, y - 1), part.width, out);
+            if (last != nullptr && row.index == rows_[static_cast<size_t>(y - 1 - fit.y)].index)
+                std::copy_n(last, part.width, out);
             else if (fit.scale == 1) // at 1:1 the columns are one run of the panel's
                 std::copy_n(above + columns[0].index, part.width, out);
             else
                 for (int32_t i = 0; i < part.width; ++i) out[i] = above[columns[i].index];
+            last = out;
             continue;
         }
         const uint32_t* below = panel.row(std::min(row.index + 1, panel.size().height - 1));

@@ -45,6 +45,7 @@ void PanelWindow::show(platform::WindowSystem& system, double scale) {
 
 void PanelWindow::hide() {
     pointer_.release();
+    picture_.let_go();
     desktop_.reset();
     shown_ = false;
     arrangement_ = {};

@@ -32,8 +32,7 @@ bool WindowPicture::update(const platform::WindowPixels& window, const ViewFit& 
     if (window.pixels == nullptr || window.size.width <= 0 || window.size.height <= 0) {
         // Nothing to draw into: the changes until the next pixels are not
         // kept, so those are drawn whole.
-        window_ = {};
-        whole_ = true;
+        let_go();
         return false;
     }
     if (!window.kept || window.size != window_.size) whole_ = true;

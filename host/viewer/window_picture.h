@@ -31,6 +31,12 @@ public:
 
     // The next update draws everything (the window was exposed, the lighting switched).
     void show_whole() { whole_ = true; }
+    // Lets go of the window's pixels (the window closes, or lent none): no
+    // picture until the next update, which draws it whole.
+    void let_go() {
+        window_ = {};
+        whole_ = true;
+    }
 
     // Brings the picture in `window` (the window's pixels, or a canvas's for
     // a picture off the screen) up to date, the panel shown at `fit` and the
