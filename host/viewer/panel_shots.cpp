@@ -28,8 +28,8 @@ std::optional<std::string> take_shots(const std::vector<std::unique_ptr<PanelWin
         std::string number = std::to_string(w->number());
         std::string path = shot_path(folder, now, w == windows.front() ? "" : "-w" + std::string(number.size() < 2, '0') + number);
         std::string error;
-        if (platform::write_png(path, picture.pixels() + static_cast<ptrdiff_t>(fit.y) * picture.stride() + fit.x, fit.width, fit.height, picture.stride(),
-                                error))
+        const uint32_t* panel = picture.pixels() + static_cast<ptrdiff_t>(fit.y) * picture.stride() + fit.x;
+        if (platform::write_png(path, panel, fit.width, fit.height, picture.stride(), error))
             wrote += (wrote.empty() ? "" : ", ") + path;
         else if (failed.empty())
             failed = path + ": " + error;
