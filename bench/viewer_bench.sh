@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# What the live panel costs: the real panelhost window on the bundled panel
-# under an Xvfb of its own, its processor time as the viewer reads it
-# (getrusage, in its state dump) against its wall clock, while nothing changes
+# What the live panel costs: the real panelhost window on a panel (the
+# bundled one unless --panel names another) under an Xvfb of its own sized
+# for it, its processor time as the viewer reads it (getrusage, in its state
+# dump) against its wall clock, while nothing changes
 # and then while climbing on the autopilot with the autothrottle chasing a
 # higher speed (texts, tapes and levers move every frame); and the time from
 # starting panelhost view to its first frame shown. Not a test: run it by hand
 # or through the viewer_bench target, on a machine as quiet as can be had.
 #
-# usage: viewer_bench.sh PANELHOST [WORKDIR] [SECONDS] [STARTS] [SCALE]
+# usage: viewer_bench.sh [--panel FILE] PANELHOST [WORKDIR] [SECONDS] [STARTS] [SCALE]
+#   FILE     the panel file to open (default the bundled panel); its gauges
+#            must include the bundled guidance panel, which the climb clicks
 #   SECONDS  length of each of the two phases (default 20)
 #   STARTS   start-ups timed, the median printed (default 5)
 #   SCALE    view --scale, window pixels per panel pixel (default 1), on a
@@ -17,19 +20,24 @@
 # (wineserver, the desktop, the services) from the kernel's process times.
 set -euo pipefail
 if [ "${1:-}" = "--help" ] || [ $# -lt 1 ]; then
-    sed -n '2,17p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,20p' "$0" | sed 's/^# \{0,1\}//'
     [ $# -ge 1 ]
     exit
 fi
+here=$(dirname "$(realpath "$0")")
+panel=$here/../panels/panel.cfg
+if [ "$1" = --panel ]; then
+    [ $# -ge 3 ] || { echo "viewer_bench: --panel needs a panel file and PANELHOST after it" >&2; exit 2; }
+    panel=$2
+    shift 2
+fi
+[ -f "$panel" ] || { echo "viewer_bench: no panel file $panel" >&2; exit 2; }
+panel=$(realpath "$panel")
 panelhost=$(realpath "$1")
 work=${2:-$(mktemp -d)}
 seconds=${3:-20}
 starts=${4:-5}
 scale=${5:-1}
-# The bundled panel's window, its strip included, is 700 x 390 at 1:1; the
-# screen leaves room for it moved to 200, 200.
-screen_size=$(awk -v s="$scale" 'BEGIN { printf "%dx%d", s * 700 + 600, s * 390 + 500 }')
-here=$(dirname "$(realpath "$0")")
 
 fail() {
     echo "viewer_bench: $*" >&2
@@ -45,12 +53,23 @@ rm -rf "$work"
 mkdir -p "$work"
 cd "$work"
 source "$here/../tests/viewer/viewer_session.sh"
-start_display
 under_wine=false
 if [[ $panelhost == *.exe ]]; then
     under_wine=true
     use_wine
     export WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+fi
+# The screen leaves room for the main window, its strip (15 pixels at 1:1)
+# included, moved to 200, 200: the panel's size is its picture's.
+"${viewer_runner[@]}" "$panelhost" render "$panel" --updates 0 -o size.png >render.log 2>&1 ||
+    fail "cannot draw $panel: $(tail -n 1 render.log)"
+$under_wine && wineserver -k # the viewer's session starts on the display, below
+read -r panel_width panel_height < <(od -An -tu1 -j16 -N8 size.png |
+    awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4, $5 * 16777216 + $6 * 65536 + $7 * 256 + $8 }')
+screen_size=$(awk -v s="$scale" -v w="$panel_width" -v h="$panel_height" \
+    'BEGIN { printf "%dx%d", s * w + 600, s * (h + 15) + 500 }')
+start_display
+if $under_wine; then
     wineserver -p # the start-ups are timed with wine already running
     wine cmd /c exit >/dev/null 2>&1 || true
 fi
@@ -60,7 +79,7 @@ close_key=Escape
 startup_ms=()
 for _ in $(seq "$starts"); do
     started=$(date +%s.%N)
-    start_viewer --scale "$scale"
+    start_viewer "$panel" --scale "$scale"
     for _ in $(seq 100); do
         dump
         awk -v t="$(field 'first_frame ' 2)" 'BEGIN { exit !(t > 0) }' && break
@@ -72,8 +91,8 @@ done
 
 # A phase's share of one core, from two dumps: processor time over wall
 # clock; and how often the viewer woke, from the kernel's count of the times
-# it gave up the processor (Linux's /proc).
-switches() { awk '/^(non)?voluntary_ctxt_switches/ { n += $2 } END { print n }' "/proc/$viewer/status"; }
+# its threads gave up the processor (Linux's /proc).
+switches() { cat "/proc/$viewer"/task/*/status | awk '/^(non)?voluntary_ctxt_switches/ { n += $2 } END { print n }'; }
 # Under wine, the processor time of every process of the prefix, in seconds.
 wine_cpu() {
     local p ticks=0
@@ -89,7 +108,7 @@ wine_share() { awk -v a="$1" -v b="$2" 'BEGIN { split(a, x, " "); split(b, y, " 
 wakeups() { awk -v a="$1" -v b="$2" 'BEGIN { split(a, x, " "); split(b, y, " "); printf "%.0f", (y[3] - x[3]) / (y[2] - x[2]) }'; }
 away() { xdotool mousemove 0 0; } # the pointer off the window, so no hover changes the strip
 
-start_viewer --scale "$scale"
+start_viewer "$panel" --scale "$scale"
 xdotool windowmove --sync "$window" 200 200
 dump
 away
@@ -125,7 +144,7 @@ lever_to=$(field 'var 0x80 ' 3)
 close_viewer
 
 median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-echo "viewer_bench: panelhost view --scale $scale on the bundled panel under Xvfb$($under_wine && echo " and wine"), ${seconds} s a phase"
+echo "viewer_bench: panelhost view --scale $scale on $(basename "$panel") ($panel_width x $panel_height) under Xvfb$($under_wine && echo " and wine"), ${seconds} s a phase"
 echo "  idle (nothing changes):          $(share "$idle_from" "$idle_to") % of one core, $(wakeups "$idle_from" "$idle_to") wake-ups a second"
 if $under_wine; then echo "    with wine's processes:         $(wine_share "$idle_from" "$idle_to") % of one core"; fi
 echo "  climbing on the autopilot:       $(share "$climb_from" "$climb_to") % of one core, $(wakeups "$climb_from" "$climb_to") wake-ups a second"

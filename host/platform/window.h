@@ -12,7 +12,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -152,14 +151,6 @@ public:
     // Waits up to `timeout_ms` (0: only what is queued) for the next event;
     // false when none came.
     virtual bool wait_event(Event& event, int32_t timeout_ms) = 0;
-    // `tick` every `interval_ms` while the system holds the program in a
-    // loop of its own, out of wait_event's reach (Windows: while a window is
-    // moved or resized by its frame, or its system menu is open), so that
-    // the panel runs on there. A backend whose loop never stops never calls it.
-    virtual void set_modal_tick(std::function<void()> tick, int32_t interval_ms) {
-        (void)tick;
-        (void)interval_ms;
-    }
 };
 
 // Connects to the display. Throws std::runtime_error when there is none to

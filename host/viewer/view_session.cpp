@@ -49,8 +49,11 @@ ViewSession::ViewSession(const ViewOptions& options, std::ostream& errors, const
       live_(panel_, kStatusEventLines),
       fonts_(options.font_folder.empty() ? platform::default_font_folder() : options.font_folder, errors),
       strip_(live_, panel_.failures()) {
-    live::PanelLayout main_layout = load_main_layout();
+    // The window system first: on Windows it starts the windows' thread, which
+    // must not wait on the loader's lock that a module's start-up that
+    // faulted leaves held, nor run the modules' thread entries.
     system_ = open_system();
+    live::PanelLayout main_layout = load_main_layout();
     // A signal that ends the session (the window system's quit) also stops a
     // gauge's call that is stuck when it comes or gets stuck after it.
     platform::stop_module_code_on_quit_signals();
@@ -81,8 +84,6 @@ ViewSession::ViewSession(const ViewOptions& options, std::ostream& errors, const
     if (!options.dump_file.empty()) dump_.emplace(options.dump_file);
     if (options.reload) watch_gauges_folder(errors);
     clock_.emplace(static_cast<double>(system_->milliseconds()));
-    // While a window is dragged or resized on Windows, the system's loop runs instead of this one.
-    system_->set_modal_tick([this] { run_due_work(); }, static_cast<int32_t>(FrameClock::kFrameMs / 2));
 }
 
 ViewSession::~ViewSession() = default;

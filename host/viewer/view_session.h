@@ -39,8 +39,8 @@ public:
 
     // Loads the panel file's windows and opens the main one and the visible
     // others through the window system `open_system` gives, which is opened
-    // once the main window's gauges are known to load. Throws HostError when
-    // no gauge of the panel loads, std::runtime_error when no window opens.
+    // before any module is loaded. Throws HostError when no gauge of the
+    // panel loads, std::runtime_error when no window opens.
     ViewSession(const ViewOptions& options, std::ostream& errors, const OpenWindowSystem& open_system);
     ~ViewSession();
 

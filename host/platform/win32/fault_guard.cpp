@@ -10,6 +10,7 @@
 
 #include "platform/call_watch.h"
 #include "platform/exception_text.h"
+#include "platform/win32/quit_thread.h"
 
 namespace platform {
 namespace {
@@ -251,7 +252,7 @@ namespace {
 // system's loop to end, as closing the window does.
 BOOL WINAPI on_console_signal(DWORD signal) {
     stop_module_code(signal == CTRL_C_EVENT ? "Ctrl+C" : signal == CTRL_BREAK_EVENT ? "Ctrl+Break" : "console closed");
-    PostThreadMessageW(guarded_thread_id, WM_QUIT, 0, 0);
+    post_quit();
     return TRUE;
 }
 

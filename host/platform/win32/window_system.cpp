@@ -1,25 +1,26 @@
 // Windows through the Win32 API: each is shown from a DIB section it lends
-// the caller to draw into, only the changed rectangles copied; the window
-// procedure turns messages into events on one queue for all windows.
+// the caller to draw into, only the changed rectangles copied. The windows
+// belong to a thread of their own (window_thread.h), whose window procedure
+// turns their messages into events on one queue for all windows; the
+// program's calls that Win32 wants made on that thread are run there.
 #include <windows.h>
 #include <windowsx.h>
 
 #include <algorithm>
-#include <deque>
-#include <functional>
 #include <stdexcept>
 #include <string>
 
+#include "platform/win32/event_queue.h"
 #include "platform/win32/system_text.h"
 #include "platform/win32/win32_cursors.h"
 #include "platform/win32/win32_keys.h"
+#include "platform/win32/window_thread.h"
 #include "platform/window.h"
 
 namespace platform {
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"panelhost window";
-constexpr UINT_PTR kModalTimer = 1;
 constexpr UINT kDpiChanged = 0x02E0; // WM_DPICHANGED, which the era's headers lack
 
 // The screen's pixels per inch; the manifest makes the program aware of each
@@ -38,9 +39,8 @@ Rect work_area() {
     return {work.left, work.top, work.right - work.left, work.bottom - work.top};
 }
 
-// The system's one-line reason for its last failure.
-std::string last_error() {
-    DWORD code = GetLastError();
+// The system's one-line reason for a failure.
+std::string failure_reason(DWORD code) {
     // Wine without an X display fails this way.
     if (code == 0) return "the system gave no reason (under wine: is DISPLAY set?)";
     return system_message(code);
@@ -51,10 +51,7 @@ class Win32WindowSystem;
 class Win32Window : public Window {
 public:
     Win32Window(Win32WindowSystem& system, WindowId id) : system_(system), id_(id) {}
-    ~Win32Window() override {
-        if (hwnd_) DestroyWindow(hwnd_);
-        release_bitmap();
-    }
+    ~Win32Window() override;
 
     void attach(HWND hwnd) { hwnd_ = hwnd; }
     HWND hwnd() const { return hwnd_; }
@@ -67,7 +64,8 @@ public:
         return {client.right - client.left, client.bottom - client.top};
     }
 
-    void resize(WindowSize size) override {
+    void resize(WindowSize size) override;
+    void resize_on_thread(WindowSize size) {
         RECT frame = {0, 0, size.width, size.height};
         AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongW(hwnd_, GWL_STYLE)), FALSE,
                            static_cast<DWORD>(GetWindowLongW(hwnd_, GWL_EXSTYLE)));
@@ -130,13 +128,10 @@ public:
 
     void set_cursor(Cursor cursor) override;
 
-    void capture_pointer(bool captured) override {
-        if (captured) SetCapture(hwnd_);
-        else if (GetCapture() == hwnd_) ReleaseCapture();
-    }
+    void capture_pointer(bool captured) override;
 
     // Kept for WM_GETMINMAXINFO, which asks for the frame's size.
-    void set_minimum_size(WindowSize size) override { minimum_ = size; }
+    void set_minimum_size(WindowSize size) override;
 
     // Its corner in the caller's pixels, as WindowSystem::screen() gives the screen.
     Rect screen_box() const override {
@@ -147,10 +142,7 @@ public:
         return {MulDiv(corner.x, 96, dpi), MulDiv(corner.y, 96, dpi), now.width, now.height};
     }
 
-    void raise() override {
-        SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-        SetForegroundWindow(hwnd_);
-    }
+    void raise() override;
 
     LRESULT handle(UINT message, WPARAM wparam, LPARAM lparam);
 
@@ -167,6 +159,8 @@ private:
     Win32WindowSystem& system_;
     WindowId id_;
     HWND hwnd_ = nullptr;
+    Cursor asked_cursor_ = Cursor::arrow; // the program's thread's: the last set_cursor
+    // The rest is the window thread's.
     Cursor cursor_ = Cursor::arrow;
     bool tracking_leave_ = false; // the pointer is over the window and a WM_MOUSELEAVE is asked for
     WindowSize last_size_;
@@ -180,7 +174,7 @@ private:
 
 class Win32WindowSystem : public WindowSystem {
 public:
-    Win32WindowSystem() {
+    Win32WindowSystem() : thread_([this] { close_every_window(); }) {
         QueryPerformanceFrequency(&frequency_);
         WNDCLASSEXW window_class = {};
         window_class.cbSize = sizeof window_class;
@@ -189,7 +183,7 @@ public:
         window_class.hIcon = LoadIconW(nullptr, reinterpret_cast<LPCWSTR>(IDI_APPLICATION));
         window_class.lpszClassName = kWindowClass;
         if (RegisterClassExW(&window_class) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
-            throw std::runtime_error("cannot open a window: " + last_error());
+            throw std::runtime_error("cannot open a window: " + failure_reason(GetLastError()));
         // Waits end on the millisecond asked for, not the next 15.6 ms tick,
         // so the panel keeps its 18 frames a second.
         timeBeginPeriod(1);
@@ -228,10 +222,16 @@ public:
         y = std::clamp(y, work.y, work.y + work.height - height);
         HWND owner = place.owner ? static_cast<const Win32Window*>(place.owner)->hwnd() : nullptr;
         auto window = std::make_unique<Win32Window>(*this, next_id_++);
-        HWND hwnd = CreateWindowExW(0, kWindowClass, wide(title).c_str(), kStyle, x, y, width, height, owner, nullptr,
-                                    GetModuleHandleW(nullptr), window.get());
-        if (hwnd == nullptr) throw std::runtime_error("cannot open a window: " + last_error());
-        ShowWindow(hwnd, SW_SHOWNORMAL);
+        std::wstring text = wide(title);
+        HWND hwnd = nullptr;
+        DWORD failure = 0;
+        thread_.run([&] {
+            hwnd = CreateWindowExW(0, kWindowClass, text.c_str(), kStyle, x, y, width, height, owner, nullptr,
+                                   GetModuleHandleW(nullptr), window.get());
+            if (hwnd == nullptr) failure = GetLastError();
+            else ShowWindow(hwnd, SW_SHOWNORMAL);
+        });
+        if (hwnd == nullptr) throw std::runtime_error("cannot open a window: " + failure_reason(failure));
         return window;
     }
 
@@ -241,62 +241,22 @@ public:
         return static_cast<uint64_t>(now.QuadPart / (frequency_.QuadPart / 1000));
     }
 
-    // Waits first and reads the queue only when the wait says something came:
-    // under wine every PeekMessage and every change of what the wait wakes on
-    // is a round trip to its server, so an idle frame's wait that ends on its
-    // timeout, with the wake mask left as the last wait set it, is its only
-    // one. A call that waits nothing reads the queue, for what the events
-    // just handled may have brought.
+    // Sleeps until an event comes from the window thread or the time is up.
     bool wait_event(Event& event, int32_t timeout_ms) override {
         uint64_t deadline = milliseconds() + static_cast<uint64_t>(std::max(timeout_ms, 0));
-        if (timeout_ms <= 0) pump();
-        for (;;) {
-            if (!queue_.empty()) {
-                event = queue_.front();
-                queue_.pop_front();
-                return true;
-            }
-            uint64_t now = milliseconds();
-            if (now >= deadline) return false;
-            if (MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(deadline - now), QS_ALLINPUT,
-                                            MWMO_INPUTAVAILABLE) == WAIT_TIMEOUT)
-                return false;
-            pump();
-        }
+        return events_.take(event, deadline, [this] { return milliseconds(); });
     }
 
-    void post(const Event& event) { queue_.push_back(event); }
-
-    void set_modal_tick(std::function<void()> tick, int32_t interval_ms) override {
-        modal_tick_ = std::move(tick);
-        modal_interval_ms_ = static_cast<UINT>(std::max(interval_ms, 1));
-    }
-
-    // Windows runs the move and size loops inside DefWindowProc: a timer's
-    // messages are what reach the program there.
-    void modal_loop(HWND hwnd, bool entered) {
-        if (!modal_tick_) return;
-        if (entered) SetTimer(hwnd, kModalTimer, modal_interval_ms_, nullptr);
-        else KillTimer(hwnd, kModalTimer);
-    }
-    void modal_timer() {
-        if (modal_tick_) modal_tick_();
-    }
+    void post(const Event& event) { events_.push(event); }
 
 private:
-    void pump() {
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            if (message.message == WM_QUIT) {
-                Event quit;
-                quit.type = Event::close;
-                quit.window = kEveryWindow;
-                post(quit);
-                continue;
-            }
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
+    // WM_QUIT, posted from outside the windows (Ctrl+C, the console closed),
+    // ends the session as closing its windows does.
+    void close_every_window() {
+        Event quit;
+        quit.type = Event::close;
+        quit.window = kEveryWindow;
+        post(quit);
     }
 
     static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -313,19 +273,48 @@ private:
 
     LARGE_INTEGER frequency_{};
     WindowId next_id_ = 1;
-    std::deque<Event> queue_;
+    EventQueue events_;
     Win32Cursors cursors_;
-    std::function<void()> modal_tick_;
-    UINT modal_interval_ms_ = 0;
+    WindowThread thread_; // last: it ends before what its windows' procedure uses
 
     friend class Win32Window;
 };
 
+Win32Window::~Win32Window() {
+    if (hwnd_) system_.thread_.run([this] { DestroyWindow(hwnd_); });
+    release_bitmap();
+}
+
+void Win32Window::resize(WindowSize size) {
+    system_.thread_.run([this, size] { resize_on_thread(size); });
+}
+
 void Win32Window::set_cursor(Cursor cursor) {
-    if (cursor == cursor_) return;
-    cursor_ = cursor;
-    // Shown now while the pointer is over the window, else at its next WM_SETCURSOR.
-    if (tracking_leave_ || GetCapture() == hwnd_) SetCursor(system_.cursors_[cursor_]);
+    if (cursor == asked_cursor_) return;
+    asked_cursor_ = cursor;
+    system_.thread_.run([this, cursor] {
+        cursor_ = cursor;
+        // Shown now while the pointer is over the window, else at its next WM_SETCURSOR.
+        if (tracking_leave_ || GetCapture() == hwnd_) SetCursor(system_.cursors_[cursor_]);
+    });
+}
+
+void Win32Window::capture_pointer(bool captured) {
+    system_.thread_.run([this, captured] {
+        if (captured) SetCapture(hwnd_);
+        else if (GetCapture() == hwnd_) ReleaseCapture();
+    });
+}
+
+void Win32Window::set_minimum_size(WindowSize size) {
+    system_.thread_.run([this, size] { minimum_ = size; });
+}
+
+void Win32Window::raise() {
+    system_.thread_.run([this] {
+        SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        SetForegroundWindow(hwnd_);
+    });
 }
 
 void Win32Window::post(Event::Type type, LPARAM point, bool left_held) {
@@ -341,14 +330,6 @@ void Win32Window::post(Event::Type type, LPARAM point, bool left_held) {
 LRESULT Win32Window::handle(UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
     case WM_CLOSE: post(Event::close); return 0; // the program decides; the Window's end destroys it
-    case WM_ENTERSIZEMOVE:
-    case WM_ENTERMENULOOP: system_.modal_loop(hwnd_, true); break;
-    case WM_EXITSIZEMOVE:
-    case WM_EXITMENULOOP: system_.modal_loop(hwnd_, false); break;
-    case WM_TIMER:
-        if (wparam != kModalTimer) break;
-        system_.modal_timer();
-        return 0;
     case kDpiChanged: { // moved to a monitor of another scale: the size it suggests
         const auto* suggested = reinterpret_cast<const RECT*>(lparam);
         SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
