@@ -171,7 +171,13 @@ std::terminate_handler previous_terminate = nullptr;
 
 DWORD guarded_thread_id = 0;
 HANDLE guarded_thread = nullptr;
-HANDLE watchdog_wake = nullptr;
+// What wakes the watchdog before its next look (wake_watchdog). A condition
+// variable rather than an event: under wine a wait on an event is a request
+// to its server and its reply, two wake-ups at each of the watchdog's four
+// looks a second while no call runs; this one is a futex of the process's own.
+SRWLOCK watchdog_lock = SRWLOCK_INIT;
+CONDITION_VARIABLE watchdog_wake = CONDITION_VARIABLE_INIT;
+bool watchdog_woken = false; // under watchdog_lock
 
 // Where a stopped thread is sent: as if the call had faulted there.
 void leave_stopped_call() {
@@ -213,7 +219,12 @@ DWORD WINAPI watch(void* started) {
         bool overdue = watch.overdue(running, static_cast<double>(now.QuadPart) / frequency.QuadPart, limit);
         bool stopping = overdue || (watched_call.stop_reason.load() != nullptr && running != 0);
         if (stopping) stop_thread(running);
-        WaitForSingleObject(watchdog_wake, static_cast<DWORD>(CallWatch::tick(limit, stopping) * 1000));
+        AcquireSRWLockExclusive(&watchdog_lock);
+        if (!watchdog_woken)
+            SleepConditionVariableSRW(&watchdog_wake, &watchdog_lock,
+                                      static_cast<DWORD>(CallWatch::tick(limit, stopping) * 1000), 0);
+        watchdog_woken = false;
+        ReleaseSRWLockExclusive(&watchdog_lock);
     }
 }
 
@@ -231,7 +242,6 @@ void install_handlers() {
     guarded_thread_id = GetCurrentThreadId();
     DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(), &guarded_thread, 0, FALSE,
                     DUPLICATE_SAME_ACCESS);
-    watchdog_wake = CreateEventA(nullptr, FALSE, FALSE, nullptr);
     HANDLE started = CreateEventA(nullptr, TRUE, FALSE, nullptr);
     if (HANDLE watchdog = CreateThread(nullptr, 64 * 1024, watch, started, 0, nullptr)) {
         WaitForSingleObject(started, INFINITE);
@@ -242,7 +252,12 @@ void install_handlers() {
 
 } // namespace
 
-void wake_watchdog() { SetEvent(watchdog_wake); }
+void wake_watchdog() {
+    AcquireSRWLockExclusive(&watchdog_lock);
+    watchdog_woken = true;
+    ReleaseSRWLockExclusive(&watchdog_lock);
+    WakeConditionVariable(&watchdog_wake);
+}
 
 void restart_call_time_limit() { watched_call.restart(GetCurrentThreadId() == guarded_thread_id); }
 
