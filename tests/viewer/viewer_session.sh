@@ -72,7 +72,13 @@ close_viewer() {
 dump() {
     rm -f state.txt
     xdotool mousemove --window "$window" 5 5 key F12
-    for _ in $(seq 50); do [ -s state.txt ] && return; sleep 0.1; done
+    for i in $(seq 50); do
+        [ -s state.txt ] && return
+        # Under wine a key that comes before the server has made the new
+        # window the keyboard's is lost: F12 once more if none is answered.
+        if [ "$i" = 25 ] && [ ${#viewer_runner[@]} -gt 0 ]; then xdotool mousemove --window "$window" 5 5 key F12; fi
+        sleep 0.1
+    done
     fail "no state written after F12"
 }
 
