@@ -11,6 +11,7 @@
 #include "core/gauge_fault.h"
 #include "live/variable_list.h"
 #include "platform/headless/headless_window.h"
+#include "platform/picture.h"
 #include "viewer/view_session.h"
 
 namespace {
@@ -261,7 +262,8 @@ TEST_F(ViewSessionTest, LateFramesAreMadeUpAndALongStallStartsTheClockAfresh) {
 }
 
 // After frames, switches, a value typed and the strip hidden and shown,
-// every window holds the picture a whole paint of it gives.
+// every window holds the picture a whole paint of it gives: drawn whole
+// again into its pixels, and painted from nothing into a picture of its own.
 TEST_F(ViewSessionTest, EachWindowShowsWhatAWholePaintShows) {
     open(AIRCRAFT_PANEL);
     run_for(300);
@@ -283,6 +285,13 @@ TEST_F(ViewSessionTest, EachWindowShowsWhatAWholePaintShows) {
         std::vector<uint32_t> shown = desktop.pixels();
         w->present_whole();
         EXPECT_TRUE(desktop.pixels() == shown) << w->title();
+        const std::string fresh = testing::TempDir() + "/fresh_picture.png";
+        w->write_fresh_picture(fresh, session_->night() ? render::Lighting::night : render::Lighting::day);
+        std::vector<uint32_t> painted;
+        int32_t width = 0, height = 0;
+        std::string error;
+        ASSERT_TRUE(platform::read_png(fresh, painted, width, height, error)) << error;
+        EXPECT_TRUE(painted == shown) << w->title();
     }
 }
 

@@ -25,10 +25,11 @@ WindowPixels HeadlessWindow::lend_pixels() {
     bool kept = now == lent_size_ && !lent_.empty();
     if (!kept) {
         lent_size_ = now;
-        lent_.assign(static_cast<size_t>(std::max(0, now.width)) * std::max(0, now.height), kUnpainted);
+        bool empty = now.width <= 0 || now.height <= 0;
+        lent_.assign(empty ? 0 : static_cast<size_t>(now.width + kRowPadding) * now.height, kUnpainted);
     }
     if (lent_.empty()) return {};
-    return {lent_.data(), now, now.width, kept};
+    return {lent_.data(), now, now.width + kRowPadding, kept};
 }
 
 void HeadlessWindow::present(std::span<const Rect> changed) {
@@ -38,7 +39,7 @@ void HeadlessWindow::present(std::span<const Rect> changed) {
         int32_t x1 = std::min({r.x + r.width, lent_size_.width, box_.width});
         int32_t y1 = std::min({r.y + r.height, lent_size_.height, box_.height});
         for (int32_t y = y0; y < y1; ++y) {
-            auto row = lent_.begin() + static_cast<ptrdiff_t>(y) * lent_size_.width;
+            auto row = lent_.begin() + static_cast<ptrdiff_t>(y) * (lent_size_.width + kRowPadding);
             std::copy(row + x0, row + x1, pixels_.begin() + static_cast<ptrdiff_t>(y) * box_.width + x0);
         }
         if (x1 > x0 && y1 > y0) {

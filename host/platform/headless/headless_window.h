@@ -34,7 +34,9 @@ public:
     // Takes the size at once and posts the resize event.
     void resize(WindowSize size) override;
     // Pixels of its own, apart from the screen's: new ones (after a resize)
-    // are filled with kUnpainted, so a picture not drawn whole shows.
+    // are filled with kUnpainted, so a picture not drawn whole shows, and
+    // their rows run kRowPadding words past the width, as some systems lend
+    // them, so a drawing that takes the width for the stride shows too.
     WindowPixels lend_pixels() override;
     // Copies the changed rectangles of the lent pixels to the screen.
     void present(std::span<const Rect> changed) override;
@@ -52,6 +54,7 @@ public:
     const Window* owner() const { return owner_; }
     // What newly lent pixels hold.
     static constexpr uint32_t kUnpainted = 0xFFFF00FF;
+    static constexpr int32_t kRowPadding = 3;
 
     // The client area on the screen as presented so far, rows of
     // size().width from the top; 0 where nothing was presented since the
@@ -72,7 +75,7 @@ private:
     Cursor cursor_ = Cursor::arrow;
     bool captured_ = false;
     std::vector<uint32_t> pixels_; // the screen's
-    std::vector<uint32_t> lent_;
+    std::vector<uint32_t> lent_; // rows of lent_size_.width + kRowPadding
     WindowSize lent_size_;
     int presents_ = 0;
     int64_t pixels_presented_ = 0;
