@@ -160,16 +160,17 @@ private:
     WindowId id_;
     HWND hwnd_ = nullptr;
     Cursor asked_cursor_ = Cursor::arrow; // the program's thread's: the last set_cursor
+    // The program's thread's too: the pixels lent (lend_pixels()), selected
+    // into a DC of their own to be shown from.
+    HBITMAP bitmap_ = nullptr;
+    HDC bitmap_dc_ = nullptr;
+    uint32_t* bits_ = nullptr;
+    WindowSize bitmap_size_;
     // The rest is the window thread's.
     Cursor cursor_ = Cursor::arrow;
     bool tracking_leave_ = false; // the pointer is over the window and a WM_MOUSELEAVE is asked for
     WindowSize last_size_;
     WindowSize minimum_; // of the client area; 0 x 0 for none
-    // The pixels lent (lend_pixels()), selected into a DC of their own to be shown from.
-    HBITMAP bitmap_ = nullptr;
-    HDC bitmap_dc_ = nullptr;
-    uint32_t* bits_ = nullptr;
-    WindowSize bitmap_size_;
 };
 
 class Win32WindowSystem : public WindowSystem {
