@@ -259,10 +259,16 @@ bool GaugePainter::paints_every_pixel(const ElementView& view) const {
 // What draw needs of a new picture: a strip's sampling, a text's layout.
 void GaugePainter::take(ElementView& view, const Shown& shown) {
     switch (view.placed->kind) {
-    case kMovingImage:
-        view.strip_columns.slide_to(settled_offset(shown.offset_x));
+    case kMovingImage: {
+        size_t l = index_of(*lighting_);
+        // Sampled at the first slide, and again once a sideways slide has stopped.
+        bool slid = view.strip_columns.slide_to(settled_offset(shown.offset_x));
+        if (slid && view.columns_placed) view.sampled_made = {};
+        else if (!view.sampled_made[l]) sample_columns(view, l);
+        view.columns_placed = true;
         view.strip_rows.slide_to(settled_offset(shown.offset_y));
         break;
+    }
     case kString:
         view.text.lay_out(text_of(shown.text));
         break;
@@ -270,6 +276,30 @@ void GaugePainter::take(ElementView& view, const Shown& shown) {
     case kIcon:
     case kSlider:
         break;
+    }
+}
+
+// Every strip row at the window's columns that show the strip: they only
+// grow from left to right, so they are one run of the window's. A strip
+// shown at its own width is copied from itself and needs none.
+void GaugePainter::sample_columns(ElementView& view, size_t lighting) const {
+    const PixelImage& strip = *view.strip[lighting];
+    const std::vector<int32_t>& columns = view.strip_columns.pixels();
+    int32_t first = 0, end = static_cast<int32_t>(columns.size());
+    while (first < end && columns[first] < 0) ++first;
+    while (end > first && columns[end - 1] >= strip.width) --end;
+    view.sampled_made[lighting] = true;
+    if (first == end || columns[end - 1] - columns[first] == end - 1 - first) {
+        view.sampled[lighting] = {};
+        return;
+    }
+    PixelImage& sampled = view.sampled[lighting];
+    if (sampled.width != end - first || sampled.height != strip.height) sampled = PixelImage(end - first, strip.height);
+    view.sampled_first = first;
+    for (int32_t y = 0; y < strip.height; ++y) {
+        const uint32_t* in = strip.pixels.data() + static_cast<size_t>(y) * strip.width;
+        uint32_t* out = sampled.row(y);
+        for (int32_t i = first; i < end; ++i) out[i - first] = in[columns[i]];
     }
 }
 
@@ -312,7 +342,8 @@ void GaugePainter::paint_element(PixelTarget& target, const ElementView& view, c
 }
 
 void GaugePainter::paint_strip(PixelTarget& target, const ElementView& view) const {
-    const PixelImage& strip = *view.strip[index_of(*lighting_)];
+    size_t l = index_of(*lighting_);
+    const PixelImage& strip = *view.strip[l];
     PixelBox area = intersect(view.home, target.clip());
     // The strip columns under the window only grow from left to right, so
     // those on the strip are one run: the area is cut to it.
@@ -322,21 +353,29 @@ void GaugePainter::paint_strip(PixelTarget& target, const ElementView& view) con
     while (end > first && columns[end - 1] >= strip.width) --end;
     if (first == end) return;
     // Shown at the strip's own width, the columns are one run of the strip's,
-    // copied as they are where the strip has no clear pixel.
+    // copied as they are where the strip has no clear pixel; a scaled strip
+    // whose columns were sampled is one run of its sampled rows.
+    const PixelImage* source = &strip;
+    int32_t start = columns[first]; // the source column under the area's column `first`, for a run
     bool run = columns[end - 1] - columns[first] == end - 1 - first;
+    if (!run && view.sampled_made[l]) {
+        source = &view.sampled[l];
+        start = area.x - view.home.x + first - view.sampled_first;
+        run = true;
+    }
     bool opaque = !(view.placed->element->image_flags & kImageTransparent);
     const int32_t* rows = view.strip_rows.pixels().data() + (area.y - view.home.y);
     for (int32_t y = area.y; y < area.y + area.height; ++y) {
         int32_t strip_y = rows[y - area.y];
         if (strip_y < 0 || strip_y >= strip.height) continue;
-        const uint32_t* in = strip.pixels.data() + static_cast<size_t>(strip_y) * strip.width;
+        const uint32_t* in = source->pixels.data() + static_cast<size_t>(strip_y) * source->width;
         uint32_t* out = &target.at(area.x, y);
         // Where the strip is shown larger, a strip row covers several window
         // rows: an opaque one sets them alike, so the one above is copied.
         if (opaque && y > area.y && rows[y - area.y - 1] == strip_y)
             std::copy_n(&target.at(area.x, y - 1) + first, end - first, out + first);
-        else if (run && opaque) std::copy_n(in + columns[first], end - first, out + first);
-        else if (run) blit_row(out + first, in + columns[first], end - first);
+        else if (run && opaque) std::copy_n(in + start, end - first, out + first);
+        else if (run) blit_row(out + first, in + start, end - first);
         else if (opaque) // every strip pixel is opaque: it is what is shown
             for (int32_t i = first; i < end; ++i) out[i] = in[columns[i]];
         else

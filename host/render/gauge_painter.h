@@ -103,6 +103,14 @@ private:
         std::array<std::vector<std::shared_ptr<const ScaledImage>>, 2> images;
         std::array<std::shared_ptr<const PixelImage>, 2> strip;
         StripAxis strip_columns, strip_rows; // moving image: strip pixel under each window pixel
+        // A scaled strip sampled at the window's columns, by lighting, from
+        // window column `sampled_first` on, so that each row it shows is
+        // copied, not sampled: made at the first slide, and not while the
+        // strip slides sideways at every refresh.
+        std::array<PixelImage, 2> sampled;
+        std::array<bool, 2> sampled_made{};
+        int32_t sampled_first = 0;
+        bool columns_placed = false; // slid once since prepared
         TextBox text;
     };
 
@@ -114,6 +122,7 @@ private:
     PixelBox footprint(const ElementView& view, const Shown& shown) const;
     bool paints_every_pixel(const ElementView& view) const;
     void take(ElementView& view, const Shown& shown);
+    void sample_columns(ElementView& view, size_t lighting) const;
     const ScaledImage& image_shown(const ElementView& view, const Shown& shown) const;
     void paint_element(PixelTarget& target, const ElementView& view, const Shown& shown) const;
     void paint_strip(PixelTarget& target, const ElementView& view) const;

@@ -43,15 +43,17 @@ void PanelPainter::update_grid(core::Size canvas) {
 }
 
 // Over a copy of the static layer, the elements after each gauge's static
-// images. Once a gauge has drawn such an element here, every later gauge is
-// drawn whole, static images too: they may lie over what it drew. Gauges the
-// box does not meet draw nothing there and are passed over.
+// images. A later gauge whose box meets that of a gauge that has drawn such
+// an element here is drawn whole, static images too: they may lie over what
+// it drew. Gauges the box does not meet draw nothing there and are passed over.
 void PanelPainter::paint_above_static(Canvas& canvas, const PixelBox& box, std::span<const uint32_t> meeting) {
-    bool above_changing = false;
+    drawn_.clear();
     for (uint32_t p : meeting) {
         Place& place = places_[p];
         PixelTarget part = gauge_part(canvas, place, box);
-        if (place.painter->draw(part, above_changing ? 0 : place.painter->static_elements())) above_changing = true;
+        bool under_drawn = std::any_of(drawn_.begin(), drawn_.end(),
+                                       [&](uint32_t earlier) { return overlap(boxes_[earlier], boxes_[p]); });
+        if (place.painter->draw(part, under_drawn ? 0 : place.painter->static_elements())) drawn_.push_back(p);
     }
 }
 
@@ -84,6 +86,7 @@ void PanelPainter::paint(Canvas& canvas, Lighting lighting) {
     size_t most = 0;
     for (const Place& place : places_) most += 2 * place.painter->gauge().elements().size() + 2;
     damage_.reserve(std::max(most, places_.size()));
+    drawn_.reserve(places_.size());
     for (Place& place : places_) {
         damage_.move_to(place.x, place.y);
         place.painter->refresh(lighting, whole ? nullptr : &damage_);
@@ -94,7 +97,7 @@ void PanelPainter::paint(Canvas& canvas, Lighting lighting) {
     update_grid(canvas.size());
 
     if (whole) {
-        paint_whole(canvas, lighting);
+        paint_whole(canvas, below, lighting);
         damage_.clear();
         damage_.move_to(0, 0);
         damage_.add({0, 0, canvas.size().width, canvas.size().height});
@@ -104,19 +107,28 @@ void PanelPainter::paint(Canvas& canvas, Lighting lighting) {
     last_ = LastPaint{canvas.identity(), canvas.drawings(), lighting};
 }
 
-// The backdrop and every gauge whole, a band of rows at a time: a band is
-// painted while it is in the cache, and the static layer, which a whole
-// paint would read entirely, is left alone.
-void PanelPainter::paint_whole(Canvas& canvas, Lighting lighting) {
+// The whole canvas a band of rows at a time, so that each band is painted
+// while it is in the cache. A small panel's static layer is still in the
+// cache from the frames before: each band starts from a copy of it. A large
+// one (a layer for each lighting, beside the canvas, over a few MiB) would
+// come from memory, so each band is painted from the backdrop up, every
+// gauge whole, its faces taken from the images its placements share.
+void PanelPainter::paint_whole(Canvas& canvas, const StaticLayer& below, Lighting lighting) {
     core::Size size = canvas.size();
+    bool from_layer = static_cast<int64_t>(size.width) * size.height <= kMostCopiedPixels;
     for (int32_t top = 0; top < size.height; top += kBandRows) {
         PixelBox band = {0, top, size.width, std::min(kBandRows, size.height - top)};
         PixelTarget part = canvas.target(0, 0, size).within(band);
+        std::span<const uint32_t> meeting = grid_.meeting(band);
+        if (from_layer) {
+            part.copy(below.pixels(), 0, 0);
+            paint_above_static(canvas, band, meeting);
+            continue;
+        }
         backdrop_.paint(part, size, lighting, fonts_);
-        for (uint32_t p : grid_.meeting(band)) {
-            const Place& place = places_[p];
-            PixelTarget part = gauge_part(canvas, place, band);
-            place.painter->draw(part);
+        for (uint32_t p : meeting) {
+            PixelTarget gauge = gauge_part(canvas, places_[p], band);
+            places_[p].painter->draw(gauge);
         }
     }
 }

@@ -11,8 +11,9 @@
 //
 // The backdrop and every gauge's leading static images are kept painted
 // apart, by lighting (render/static_layer.h): a changed box starts from a
-// copy of them and paints only the elements after them. A whole paint
-// paints everything, a band of rows at a time.
+// copy of them and paints only the elements after them. A whole paint goes
+// a band of rows at a time: on a small panel the same way, on a large one
+// from the backdrop up (panel_painter.cpp says why).
 #pragma once
 
 #include <array>
@@ -63,8 +64,12 @@ private:
     };
     static PixelTarget gauge_part(Canvas& canvas, const Place& place, const PixelBox& box);
     const StaticLayer& static_layer(core::Size size, Lighting lighting);
-    void paint_whole(Canvas& canvas, Lighting lighting);
+    void paint_whole(Canvas& canvas, const StaticLayer& below, Lighting lighting);
     static constexpr int32_t kBandRows = 64; // of a whole paint: a band of the widest canvas stays in the cache
+    // The largest canvas whose whole paint copies the static layer: measured
+    // on the panels of bench/panels, copying is the cheaper up to 10 gauges
+    // (700 x 375 and 1400 x 375), painting from 20 on.
+    static constexpr int64_t kMostCopiedPixels = 1400 * 375;
     void update_grid(core::Size canvas);
     void paint_box(Canvas& canvas, const StaticLayer& below, const PixelBox& box);
     // `meeting`: the gauges whose box meets `box`, in draw order.
@@ -85,6 +90,7 @@ private:
     std::vector<uint64_t> stamps_;             // every gauge's static stamp now
     std::vector<PixelBox> boxes_;              // every gauge's box now
     PlacementGrid grid_;                       // of those boxes
+    std::vector<uint32_t> drawn_;              // the gauges that drew above their static images in a box
 };
 
 } // namespace render

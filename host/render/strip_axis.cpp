@@ -16,8 +16,8 @@ StripAxis::StripAxis(const AxisScale& axis, int32_t first, int32_t count, int32_
     }
 }
 
-void StripAxis::slide_to(double offset) {
-    if (slid_ && offset == offset_) return;
+bool StripAxis::slide_to(double offset) {
+    if (slid_ && offset == offset_) return false;
     offset_ = offset;
     slid_ = true;
     // floor() without the library call; the host holds offsets far inside int32.
@@ -26,6 +26,7 @@ void StripAxis::slide_to(double offset) {
         auto truncated = static_cast<int32_t>(at);
         pixels_[i] = whole_[i] + truncated - (static_cast<double>(truncated) > at);
     }
+    return true;
 }
 
 } // namespace render

@@ -19,8 +19,9 @@ public:
     // The window's displayed pixels first .. first + count - 1; its art edge at `window`.
     StripAxis(const AxisScale& axis, int32_t first, int32_t count, int32_t window);
 
-    // Sliding to where the strip already is changes nothing.
-    void slide_to(double offset);
+    // Tells whether the pixels changed: sliding to where the strip already
+    // is changes nothing.
+    bool slide_to(double offset);
     // The strip pixel under each window pixel, at the last slide_to.
     const std::vector<int32_t>& pixels() const { return pixels_; }
     // Whether every window pixel shows a pixel of a strip `extent` long (the
