@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 #include "core/panel.h"
 #include "render/failure_effect.h"
@@ -31,6 +32,16 @@ double settled_offset(double offset) {
 bool draws_background(const core::PlacedElement& text) {
     return !((text.element->image_flags & kImageTransparent) &&
              rgb_from_colorref(text.as<StringElement>().background_colour) == 0);
+}
+
+// The window columns first .. end - 1 of `count` that show a strip pixel:
+// the strip columns under a window only grow from left to right, so they
+// are one run.
+std::pair<int32_t, int32_t> columns_on_strip(const int32_t* columns, int32_t count, int32_t strip_width) {
+    int32_t first = 0, end = count;
+    while (first < end && columns[first] < 0) ++first;
+    while (end > first && columns[end - 1] >= strip_width) --end;
+    return {first, end};
 }
 
 std::string_view text_of(const std::array<char, core::TextBuffer::kSize>& text) {
@@ -279,15 +290,12 @@ void GaugePainter::take(ElementView& view, const Shown& shown) {
     }
 }
 
-// Every strip row at the window's columns that show the strip: they only
-// grow from left to right, so they are one run of the window's. A strip
+// Every strip row at the window's columns that show the strip. A strip
 // shown at its own width is copied from itself and needs none.
 void GaugePainter::sample_columns(ElementView& view, size_t lighting) const {
     const PixelImage& strip = *view.strip[lighting];
     const std::vector<int32_t>& columns = view.strip_columns.pixels();
-    int32_t first = 0, end = static_cast<int32_t>(columns.size());
-    while (first < end && columns[first] < 0) ++first;
-    while (end > first && columns[end - 1] >= strip.width) --end;
+    auto [first, end] = columns_on_strip(columns.data(), static_cast<int32_t>(columns.size()), strip.width);
     view.sampled_made[lighting] = true;
     if (first == end || columns[end - 1] - columns[first] == end - 1 - first) {
         view.sampled[lighting] = {};
@@ -345,12 +353,9 @@ void GaugePainter::paint_strip(PixelTarget& target, const ElementView& view) con
     size_t l = index_of(*lighting_);
     const PixelImage& strip = *view.strip[l];
     PixelBox area = intersect(view.home, target.clip());
-    // The strip columns under the window only grow from left to right, so
-    // those on the strip are one run: the area is cut to it.
+    // The area is cut to the columns that show the strip.
     const int32_t* columns = view.strip_columns.pixels().data() + (area.x - view.home.x);
-    int32_t first = 0, end = area.width;
-    while (first < end && columns[first] < 0) ++first;
-    while (end > first && columns[end - 1] >= strip.width) --end;
+    auto [first, end] = columns_on_strip(columns, area.width, strip.width);
     if (first == end) return;
     // Shown at the strip's own width, the columns are one run of the strip's,
     // copied as they are where the strip has no clear pixel; a scaled strip
