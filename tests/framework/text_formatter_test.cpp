@@ -5,16 +5,27 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdarg>
 #include <cstdio>
 #include <string>
 
 namespace {
 
+// The C library's answer, through vsnprintf: the formats come from the
+// tables below, and a format without arguments ("100%%") is one too.
+int c_library_format(char* out, size_t size, const char* format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    int written = vsnprintf(out, size, format, arguments);
+    va_end(arguments);
+    return written;
+}
+
 template <class... Args>
 void expect_as_snprintf(const char* format, Args... args) {
     char ours[kTextBufferSize], theirs[kTextBufferSize];
     int written = format_text(ours, format, args...);
-    snprintf(theirs, sizeof theirs, format, args...);
+    c_library_format(theirs, sizeof theirs, format, args...);
     EXPECT_STREQ(ours, theirs) << "format \"" << format << "\"";
     EXPECT_EQ(written, int(std::string(theirs).size())) << "format \"" << format << "\"";
 }
