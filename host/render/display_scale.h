@@ -21,6 +21,8 @@ struct AxisScale {
     int32_t art = 1;
     int32_t display = 1;
 
+    bool operator==(const AxisScale&) const = default;
+
     // The art coordinate under displayed pixel `displayed`.
     int32_t source(int32_t displayed) const { return core::scale_coordinate(displayed, art, display); }
     // The first displayed pixel at or past art coordinate `p`, held to
@@ -39,6 +41,8 @@ struct AxisScale {
 
 struct DisplayScale {
     AxisScale x, y;
+
+    bool operator==(const DisplayScale&) const = default;
 
     // Scale of a gauge whose background of `art` pixels is shown at `display`.
     static DisplayScale of(core::Size art, core::Size display) {

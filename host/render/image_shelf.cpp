@@ -5,20 +5,11 @@
 namespace render {
 namespace {
 
-bool same_scale(const AxisScale& a, const AxisScale& b) { return a.art == b.art && a.display == b.display; }
-
 bool same_pixels(const core::Bitmap& a, const core::Bitmap& b) {
     return a.width == b.width && a.height == b.height && a.pixels == b.pixels;
 }
 
 } // namespace
-
-bool ImageShelf::Making::operator==(const Making& other) const {
-    return scaled == other.scaled && x == other.x && y == other.y && same_scale(scale.x, other.scale.x) &&
-           same_scale(scale.y, other.scale.y) && style.transparent == other.style.transparent &&
-           style.filter.red == other.style.filter.red && style.filter.green == other.style.filter.green &&
-           style.filter.blue == other.style.filter.blue && within == other.within;
-}
 
 std::shared_ptr<const ScaledImage> ImageShelf::scaled(const core::Bitmap& bitmap, int32_t x, int32_t y,
                                                       const DisplayScale& scale, PixelStyle style,

@@ -35,7 +35,7 @@ private:
         PixelStyle style;
         PixelBox within;
 
-        bool operator==(const Making& other) const;
+        bool operator==(const Making&) const = default;
     };
     struct Entry {
         std::shared_ptr<const core::Bitmap> bitmap;

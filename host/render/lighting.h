@@ -23,6 +23,8 @@ constexpr Rgb rgb_from_colorref(uint32_t colorref) {
 struct ColourFilter {
     uint32_t red = 255, green = 255, blue = 255;
 
+    constexpr bool operator==(const ColourFilter&) const = default;
+
     constexpr Rgb apply(Rgb c) const {
         return (((c >> 16) & 0xFF) * red / 255) << 16 | (((c >> 8) & 0xFF) * green / 255) << 8 |
                (c & 0xFF) * blue / 255;

@@ -18,6 +18,8 @@ struct PixelStyle {
     bool transparent = false; // image flag bit 0: pure black is not drawn
     ColourFilter filter = kDaylight;
 
+    bool operator==(const PixelStyle&) const = default;
+
     uint32_t shown(uint32_t art) const {
         uint32_t rgb = art & 0x00FFFFFF;
         if (transparent && rgb == 0) return kClearPixel;
