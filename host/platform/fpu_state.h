@@ -10,6 +10,10 @@
 
 namespace platform {
 
+// The SSE control register's low six bits are sticky exception flags, which
+// any arithmetic sets: not settings, so fpu_state() leaves them out.
+inline constexpr uint32_t kSseExceptionFlags = 0x3F;
+
 struct FpuState {
     uint32_t sse_control = 0; // the SSE control register's control bits (its flags left out)
     uint16_t x87_control = 0; // the x87 control word (0 where modules do not use it)

@@ -3,18 +3,11 @@
 #include "platform/fpu_state.h"
 
 namespace platform {
-namespace {
-
-// The register's low six bits are sticky exception flags, which any
-// arithmetic sets: not settings.
-constexpr uint32_t kSseFlags = 0x3F;
-
-} // namespace
 
 FpuState fpu_state() {
     uint32_t sse;
     asm volatile("stmxcsr %0" : "=m"(sse));
-    return {sse & ~kSseFlags, 0};
+    return {sse & ~kSseExceptionFlags, 0};
 }
 
 void set_fpu_state(const FpuState& state, bool) {

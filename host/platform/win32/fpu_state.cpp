@@ -4,20 +4,13 @@
 #include "platform/fpu_state.h"
 
 namespace platform {
-namespace {
-
-// The register's low six bits are sticky exception flags, which any
-// arithmetic sets: not settings.
-constexpr uint32_t kSseFlags = 0x3F;
-
-} // namespace
 
 FpuState fpu_state() {
     uint32_t sse;
     uint16_t x87;
     asm volatile("stmxcsr %0" : "=m"(sse));
     asm volatile("fnstcw %0" : "=m"(x87));
-    return {sse & ~kSseFlags, x87};
+    return {sse & ~kSseExceptionFlags, x87};
 }
 
 void set_fpu_state(const FpuState& state, bool after_fault) {
