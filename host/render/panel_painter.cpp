@@ -91,8 +91,8 @@ void PanelPainter::paint(Canvas& canvas, Lighting lighting) {
         damage_.move_to(place.x, place.y);
         place.painter->refresh(lighting, whole ? nullptr : &damage_);
     }
-    // Made here for a whole paint too, which does not read it, so that the
-    // changed boxes of the frames after it find it made.
+    // Made here for a whole paint too, which on a large panel does not read
+    // it, so that the changed boxes of the frames after it find it made.
     const StaticLayer& below = static_layer(canvas.size(), lighting);
     update_grid(canvas.size());
 
