@@ -134,6 +134,12 @@ bool Gauge::run_routine(const char* routine_name, Routine&& routine) {
     return !failure_ && !out_of_memory_;
 }
 
+// One routine alone, under a guard of its own.
+template <class Routine>
+void Gauge::call_routine(const char* routine_name, Routine&& routine) {
+    call_module([&] { run_routine(routine_name, routine); });
+}
+
 void Gauge::report_fpu_hand_back(const FpuHandBack& back) {
     if (back.x87_word_changed) record_failure(kX87WordChanged);
     if (back.settings_changed) module_->note_fpu_left_changed(std::string(header_.name) + ": " + running_code(), back);
@@ -188,24 +194,24 @@ void Gauge::record_failure(const std::string& what) {
 
 uint32_t Gauge::query() {
     uint32_t result = 0;
-    call_module([&] { run_routine("query routine", [&] { result = header_.query(); }); });
+    call_routine("query routine", [&] { result = header_.query(); });
     return result;
 }
 
 void Gauge::install() {
-    call_module([&] { run_routine("install routine", [&] { header_.install(module_->resource_handle()); }); });
+    call_routine("install routine", [&] { header_.install(module_->resource_handle()); });
 }
 void Gauge::initialize() {
-    call_module([&] { run_routine("initialize routine", [&] { header_.initialize(); }); });
+    call_routine("initialize routine", [&] { header_.initialize(); });
 }
 void Gauge::update() {
-    call_module([&] { run_routine("update routine", [&] { header_.update(); }); });
+    call_routine("update routine", [&] { header_.update(); });
 }
 void Gauge::generate(int32_t phase) {
-    call_module([&] { run_routine("generate routine", [&] { header_.generate(phase); }); });
+    call_routine("generate routine", [&] { header_.generate(phase); });
 }
 void Gauge::draw() {
-    call_module([&] { run_routine("draw routine", [&] { header_.draw(); }); });
+    call_routine("draw routine", [&] { header_.draw(); });
 }
 void Gauge::cycle() {
     call_module([&] {
@@ -215,7 +221,7 @@ void Gauge::cycle() {
     });
 }
 void Gauge::kill() {
-    call_module([&] { run_routine("kill routine", [&] { header_.kill(); }); });
+    call_routine("kill routine", [&] { header_.kill(); });
 }
 
 void Gauge::stop() {

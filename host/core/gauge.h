@@ -143,6 +143,8 @@ private:
     void call_module(Routines&& routines);
     template <class Routine>
     bool run_routine(const char* routine_name, Routine&& routine);
+    template <class Routine>
+    void call_routine(const char* routine_name, Routine&& routine);
     std::string running_code() const;
     std::string fault_description(const platform::Fault& fault) const;
     void check_fpu_hand_back(const std::optional<FpuHandBack>& back) {
